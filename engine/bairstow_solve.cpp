@@ -1,0 +1,1 @@
+#include "engine/bairstow_solve.h"

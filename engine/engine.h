@@ -1,0 +1,60 @@
+// The root engine: finds every root, real and complex, of a polynomial equation of degree
+// 0 to 30 with real coefficients, in 80-bit extended precision.
+//
+// What a solve guarantees:
+//  - RT.complete == 1: roots[1..degree] hold all the roots of the equation, each finite, in
+//    the order the methods found them, each tagged with the method that proved it. A complex
+//    pair stands in consecutive slots, the root with the positive imaginary part first.
+//  - RT.complete == 0: the solve failed (or the equation was not one the engine takes: a zero
+//    leading coefficient, a degree above 30, a non-finite coefficient); roots are not a result.
+// The engine never prints, exits, throws or allocates, and keeps no state between calls.
+#ifndef TORNAL_ENGINE_ENGINE_H_
+#define TORNAL_ENGINE_ENGINE_H_
+
+#include <cstdint>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the engine needs the 80-bit extended type with a 64-bit significand");
+
+namespace tornal {
+
+// The largest degree whose roots fit the root table.
+constexpr int kMaxDegree = 30;
+// Coefficient slots of a polynomial: one more than the root table needs.
+constexpr int kCoefficientSlots = 32;
+// Method tags are five-letter literals.
+constexpr int kMethodTagLength = 5;
+
+// P(x) = coef[degree]·x^degree + ... + coef[1]·x + coef[0]. Slots above degree mean nothing.
+struct Polynomial {
+  long double coef[kCoefficientSlots];
+  std::uint8_t degree;
+};
+
+struct Root {
+  long double re;
+  long double im;
+  char method[kMethodTagLength + 1];  // "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg"
+};
+
+struct RootTable {
+  Root roots[kMaxDegree + 1];  // roots[1..30]; slot 0 is unused so slot numbers are root numbers
+  std::uint8_t complete;
+};
+
+// Stores at most the first five characters of tag.
+void SetMethod(Root& root, const char* tag);
+
+// Solves P into RT. P is taken by value: the caller's polynomial never changes.
+// Any nonzero effort selects the higher effort level.
+void SolvePolynomial(Polynomial P, std::uint8_t effort, RootTable& RT);
+
+// How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
+// remainder of P divided by the real quadratic with roots x ± iy.
+// Requires: P.degree <= 30, and P.degree >= 2 when y != 0.
+long double ResidualAt(Polynomial P, long double x, long double y);
+
+}  // namespace tornal
+
+#endif  // TORNAL_ENGINE_ENGINE_H_

@@ -1,0 +1,1 @@
+#include "engine/gauss_search.h"

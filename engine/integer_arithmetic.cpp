@@ -1,0 +1,1 @@
+#include "engine/integer_arithmetic.h"

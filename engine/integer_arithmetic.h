@@ -1,0 +1,31 @@
+// Signed 32-bit integer routines shared by the exact methods, and the conversions from
+// extended reals to integers.
+#ifndef TORNAL_ENGINE_INTEGER_ARITHMETIC_H_
+#define TORNAL_ENGINE_INTEGER_ARITHMETIC_H_
+
+#include <cstdint>
+
+namespace tornal {
+
+// Up to 31 signed 32-bit integers: integer coefficients (item[i] for x^i) or multipliers.
+struct LongList {
+  std::int32_t item[31];
+  std::uint8_t last;  // index of the last entry in use
+};
+
+// Nearest integer, halfway cases to the even one; stays extended.
+long double Round(long double x);
+// Toward zero, to 32 bits; a value outside the 32-bit range gives -2147483648.
+std::int32_t Trunc(long double x);
+
+std::int32_t MinLong(std::int32_t a, std::int32_t b);
+// Requires: a > 0, b > 0.
+std::int32_t Gcd(std::int32_t a, std::int32_t b);
+// Least common multiple, or 0 when it exceeds 2147483647. Requires: a >= 0, b >= 0.
+std::int32_t Lcm(std::int32_t a, std::int32_t b);
+// result := lcm of item[0..last]; clears ok when it exceeds 2147483647.
+void LcmOfList(LongList list, bool& ok, std::int32_t& result);
+
+}  // namespace tornal
+
+#endif  // TORNAL_ENGINE_INTEGER_ARITHMETIC_H_

@@ -1,0 +1,1 @@
+#include "engine/integerize_coefficients.h"

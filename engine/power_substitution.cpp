@@ -1,0 +1,1 @@
+#include "engine/power_substitution.h"

@@ -1,0 +1,1 @@
+#include "engine/rational_root_search.h"

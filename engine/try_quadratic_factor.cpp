@@ -1,0 +1,1 @@
+#include "engine/try_quadratic_factor.h"

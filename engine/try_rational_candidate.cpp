@@ -1,0 +1,1 @@
+#include "engine/try_rational_candidate.h"

@@ -1,1 +1,111 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+
+#include "engine/engine.h"
+
+namespace tornal {
+namespace {
+
+Polynomial Make(std::initializer_list<long double> decreasing) {
+  Polynomial P{};
+  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
+  int i = P.degree;
+  for (long double c : decreasing) P.coef[i--] = c;
+  return P;
+}
+
+struct Expected {
+  long double re, im;
+  const char* method;
+};
+
+struct Case {
+  const char* name;
+  Polynomial P;
+  std::initializer_list<Expected> roots;
+};
+
+TEST(SolvePolynomialTest, ClosedForms) {
+  const Case cases[] = {
+      {"degree 0 has no roots", Make({5}), {}},
+      {"degree 1", Make({4, -2}), {{0.5L, 0, "FstDg"}}},
+      {"degree 2 complex", Make({2, 0, 8}), {{-0.0L, 2, "SecDg"}, {-0.0L, -2, "SecDg"}}},
+      {"degree 2 irrational", Make({1, 0, -2}),
+       {{std::sqrt(2.0L), 0, "SecDg"}, {-std::sqrt(2.0L), 0, "SecDg"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RootTable RT{};
+    SolvePolynomial(c.P, 1, RT);
+    ASSERT_EQ(RT.complete, 1);
+    int i = 1;
+    for (const Expected& e : c.roots) {
+      EXPECT_EQ(RT.roots[i].re, e.re) << "root " << i;
+      EXPECT_EQ(std::signbit(RT.roots[i].re), std::signbit(e.re)) << "root " << i;
+      EXPECT_EQ(RT.roots[i].im, e.im) << "root " << i;
+      EXPECT_STREQ(RT.roots[i].method, e.method) << "root " << i;
+      ++i;
+    }
+  }
+}
+
+TEST(SolvePolynomialTest, RefusesEquationsItCannotTake) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  Polynomial tooHigh = Make({1, 2});
+  tooHigh.degree = 31;
+  const Case cases[] = {
+      {"zero leading coefficient", Make({0, 1, 1}), {}},
+      {"zero constant of degree 0", Make({0}), {}},
+      {"infinite coefficient", Make({1, inf, 1}), {}},
+      {"not-a-number coefficient", Make({1, 1, nan}), {}},
+      {"degree above 30", tooHigh, {}},
+      // Finite coefficients whose quotient overflows: no infinite root is reported.
+      {"overflowing closed form", Make({1e-4000L, 1e4000L, 1}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RootTable RT{};
+    RT.complete = 1;
+    SolvePolynomial(c.P, 0, RT);
+    EXPECT_EQ(RT.complete, 0);
+  }
+}
+
+TEST(SolvePolynomialTest, EffortAboveOneActsLikeOne) {
+  const Polynomial P = Make({1, -51, 0});
+  RootTable one{}, seven{};
+  SolvePolynomial(P, 1, one);
+  SolvePolynomial(P, 7, seven);
+  ASSERT_EQ(one.complete, seven.complete);
+  for (int i = 1; i <= P.degree; ++i) {
+    EXPECT_EQ(one.roots[i].re, seven.roots[i].re);
+    EXPECT_STREQ(one.roots[i].method, seven.roots[i].method);
+  }
+}
+
+TEST(SolvePolynomialTest, KeepsSlotsAboveItsRootsAndSetsComplete) {
+  RootTable RT{};
+  RT.complete = 0;
+  RT.roots[3].re = 42;
+  SetMethod(RT.roots[3], "Mark!");
+  SolvePolynomial(Make({1, 0, -2}), 0, RT);
+  EXPECT_EQ(RT.complete, 1);
+  EXPECT_EQ(RT.roots[3].re, 42);
+  EXPECT_STREQ(RT.roots[3].method, "Mark!");
+}
+
+TEST(SetMethodTest, KeepsAtMostFiveCharacters) {
+  Root root{};
+  SetMethod(root, "Bairstow");
+  EXPECT_STREQ(root.method, "Bairs");
+  SetMethod(root, "Int");
+  EXPECT_STREQ(root.method, "Int");
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,1 +1,128 @@
+// The Gauss search, the cascade's second method: finds complex roots r ± s·i with integer r
+// and s by offering their factors x² - 2r·x + (r² + s²) to the exact quadratic factor test,
+// once they pass divisibility screens on the integer coefficients. The cascade calls it
+// again for as long as it finds factors.
 #include "engine/gauss_search.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/integer_arithmetic.h"
+#include "engine/integerize_coefficients.h"
+#include "engine/tolerances.h"
+#include "engine/try_quadratic_factor.h"
+
+namespace tornal {
+namespace {
+
+// One pass's integer view of P: the coefficients and the value at 1 of what remains.
+// The screens are exact in 64 bits, so none of them can wrap.
+struct IntegerView {
+  LongList L;
+  std::int64_t S;
+};
+
+enum class Step { kGoOn, kEndPass };
+
+long double MagnitudeOfConstant(const IntegerView& view) {
+  return std::fabs(static_cast<long double>(view.L.item[0]));
+}
+
+// After a deflation: the new coefficients and the value at 1 divided by the factor's value
+// at 1, v. Ends the pass when the degree fell below 2 or a coefficient no longer fits.
+Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
+  if (P.degree < 2) return Step::kEndPass;
+  for (int k = 0; k <= P.degree; ++k) {
+    const long double rounded = Round(P.coef[k]);
+    if (!(std::fabs(rounded) <= kMaxLong)) return Step::kEndPass;
+    view.L.item[k] = static_cast<std::int32_t>(rounded);
+  }
+  view.S /= v;
+  return Step::kGoOn;
+}
+
+// Offers x² - 2r·x + c, whose value at 1 is v; c >= 1 and v >= 1.
+Step TryCandidate(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t r,
+                  std::int64_t c, std::int64_t v, IntegerView& view) {
+  bool found = false;
+  TryQuadraticFactor(P, static_cast<long double>(-2 * r), static_cast<long double>(c), found,
+                     RT, rootCount);
+  if (!found) return Step::kGoOn;
+  SetMethod(RT.roots[rootCount - 1], "Gauss");
+  SetMethod(RT.roots[rootCount], "Gauss");
+  return Refresh(P, v, view);
+}
+
+// Roots ±m·i: m divides the constant term and m² + 1 the value at 1.
+Step TryImaginary(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t m,
+                  IntegerView& view) {
+  const std::int64_t v = m * m + 1;
+  if (view.L.item[0] % m != 0 || view.S % v != 0) return Step::kGoOn;
+  return TryCandidate(P, RT, rootCount, 0, m * m, v, view);
+}
+
+// Roots r ± s·i with c = r² + s²: c divides the constant term, the cofactor's constant d
+// makes L[1] + 2r·d divisible by c, and c + 1 - 2r divides the value at 1.
+Step TryComplex(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t r,
+                std::int64_t c, IntegerView& view) {
+  const std::int64_t l0 = view.L.item[0];
+  const std::int64_t v = c + 1 - 2 * r;
+  if (l0 % c != 0) return Step::kGoOn;
+  const std::int64_t d = l0 / c;
+  if ((view.L.item[1] + 2 * r * d) % c != 0 || view.S % v != 0) return Step::kGoOn;
+  return TryCandidate(P, RT, rootCount, r, c, v, view);
+}
+
+Step PureImaginaryFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
+                         std::int32_t gaussLimit, IntegerView& view) {
+  const std::int32_t m1 = MinLong(
+      gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(MagnitudeOfConstant(view)))));
+  for (std::int64_t m = 1; m <= m1; ++m) {
+    if (TryImaginary(P, RT, rootCount, m, view) == Step::kEndPass) return Step::kEndPass;
+  }
+  return Step::kGoOn;
+}
+
+// Pairs with r = ±a, s = b (candidates A, B) and, where b is large against the constant
+// term, r = ±b, s = a (candidates C, D).
+Step ComplexFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
+                   std::int32_t gaussLimit, IntegerView& view) {
+  const std::int32_t m2 = MinLong(
+      gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
+  for (std::int64_t a = 1; a <= m2; ++a) {
+    const std::int32_t m3 = MinLong(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view))));
+    for (std::int64_t b = 1; b <= m3; ++b) {
+      const std::int64_t c = a * a + b * b;
+      if (TryComplex(P, RT, rootCount, a, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (TryComplex(P, RT, rootCount, -a, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (b <= Trunc(std::sqrt(MagnitudeOfConstant(view))) / 2) continue;
+      if (TryComplex(P, RT, rootCount, b, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (TryComplex(P, RT, rootCount, -b, c, view) == Step::kEndPass) return Step::kEndPass;
+    }
+  }
+  return Step::kGoOn;
+}
+
+}  // namespace
+
+void GaussSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& tryGauss,
+                 std::uint16_t gaussLimit) {
+  IntegerView view{};
+  IntegerizeCoefficients(P, view.L, tryGauss);
+  if (!tryGauss) return;
+
+  long double sum = 0;
+  for (int k = 0; k <= P.degree; ++k) sum = sum + view.L.item[k];
+  if (!(std::fabs(sum) <= kMaxLong)) {
+    tryGauss = false;
+    return;
+  }
+  view.S = Trunc(sum);
+  const std::uint8_t startCount = rootCount;
+
+  if (PureImaginaryFamily(P, RT, rootCount, gaussLimit, view) == Step::kEndPass) return;
+  if (ComplexFamily(P, RT, rootCount, gaussLimit, view) == Step::kEndPass) return;
+  if (rootCount == startCount) tryGauss = false;
+}
+
+}  // namespace tornal

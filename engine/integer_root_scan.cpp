@@ -1,8 +1,66 @@
-// The integer root scan: the first method of every solve.
+// The integer root scan, the first method of every solve: tries 0, ±1, ±2, ... up to the
+// effort's limit, each again after every success so that multiple roots go completely.
+// For integer coefficients, divisibility filters skip integers that cannot be roots.
 #include "engine/integer_root_scan.h"
 
-namespace tornal {
+#include <cmath>
+#include <cstdint>
 
-void IntegerRootScan(Polynomial&, std::uint8_t, RootTable&, std::uint8_t&) {}
+#include "engine/integer_arithmetic.h"
+#include "engine/tolerances.h"
+#include "engine/try_rational_candidate.h"
+
+namespace tornal {
+namespace {
+
+struct IntegerFilter {
+  bool isInt;          // the equation has integer coefficients
+  std::int32_t p1;     // its value at 1, before any root was removed; only when isInt
+};
+
+IntegerFilter MakeFilter(const Polynomial& P) {
+  IntegerFilter filter{true, 0};
+  for (int i = 0; i <= P.degree; ++i) {
+    if (P.coef[i] != std::trunc(P.coef[i])) filter.isInt = false;
+  }
+  if (!(std::fabs(P.coef[0]) <= kMaxLong)) filter.isInt = false;
+  if (!filter.isInt) return filter;
+
+  long double sum = 0;
+  for (int i = 0; i <= P.degree; ++i) sum = sum + P.coef[i];
+  if (!(std::fabs(sum) <= kMaxLong)) {
+    filter.isInt = false;
+    return filter;
+  }
+  filter.p1 = Trunc(sum);
+  return filter;
+}
+
+// Every integer root r of the current polynomial divides its constant term, and 1 - r
+// divides the equation's value at 1 (k - 1 for r = k, k + 1 for r = -k).
+bool WorthTesting(const IntegerFilter& filter, const Polynomial& P, std::int32_t k) {
+  if (!filter.isInt || k <= 1) return true;
+  // Once 0 is removed the constant term can outgrow 32 bits; its filter is then unknown,
+  // not a reason to skip.
+  const long double constant = P.coef[0];
+  if (std::fabs(constant) <= kMaxLong && Trunc(constant) % k != 0) return false;
+  return filter.p1 % (k - 1) == 0 || filter.p1 % (k + 1) == 0;
+}
+
+}  // namespace
+
+void IntegerRootScan(Polynomial& P, std::uint8_t integerScanLimit, RootTable& RT,
+                     std::uint8_t& rootCount) {
+  const IntegerFilter filter = MakeFilter(P);
+  for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
+    // Each success lowers the degree, so one k is tried at most degree + 1 times.
+    for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
+      const std::uint8_t before = rootCount;
+      if (WorthTesting(filter, P, k)) TryRationalCandidate(P, k, 1, RT, rootCount, "Integ");
+      if (P.degree == 0) return;
+      if (rootCount == before) break;
+    }
+  }
+}
 
 }  // namespace tornal

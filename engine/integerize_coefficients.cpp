@@ -1,1 +1,85 @@
+// Turns the coefficients of the working polynomial into signed 32-bit integers, scaling the
+// polynomial by a common multiplier when they are not integers already. The rational and
+// Gauss searches start here and give up when it fails.
 #include "engine/integerize_coefficients.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/tolerances.h"
+
+namespace tornal {
+namespace {
+
+// Largest multiplier tried for a single coefficient.
+constexpr std::int32_t kMultiplierLimit = 1000000;
+
+// Distances equal to the tolerance pass here; the multiplier search alone is strict.
+bool IsNearInteger(long double x) {
+  return std::fabs(x) <= kMaxLong && std::fabs(x - Round(x)) <= kIntegerTolerance;
+}
+
+// The smallest m with m·c within the tolerance of an integer, or 0 when there is none
+// before m·c leaves the 32-bit range or m passes the limit.
+std::int32_t Multiplier(long double c) {
+  if (c == 0) return 1;
+  for (std::int32_t m = 1; m <= kMultiplierLimit; ++m) {
+    const long double mc = static_cast<long double>(m) * c;
+    if (!(std::fabs(mc) <= kMaxLong)) return 0;
+    if (std::fabs(mc - Round(mc)) < kIntegerTolerance) return m;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void IntegerizeCoefficients(Polynomial& P, LongList& list, bool& ok) {
+  const int n = P.degree;
+  if (n > kMaxDegree) {
+    ok = false;
+    return;
+  }
+
+  bool allIntegers = true;
+  for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
+  if (allIntegers) {
+    // P keeps its exact values, which may lie up to the tolerance off these integers.
+    for (int i = 0; i <= n; ++i) list.item[i] = static_cast<std::int32_t>(Round(P.coef[i]));
+    return;
+  }
+
+  LongList multipliers{};
+  multipliers.last = static_cast<std::uint8_t>(n);
+  for (int j = 0; j <= n; ++j) {
+    multipliers.item[j] = Multiplier(P.coef[j]);
+    if (multipliers.item[j] == 0) {
+      ok = false;
+      return;
+    }
+  }
+  bool lcmOk = true;
+  std::int32_t common = 0;
+  LcmOfList(multipliers, lcmOk, common);
+  if (!lcmOk) {
+    ok = false;
+    return;
+  }
+
+  long double scaled[kCoefficientSlots];
+  for (int i = 0; i <= n; ++i) {
+    const long double s = static_cast<long double>(common) * P.coef[i];
+    // A nonzero coefficient rounded to 0 would drop a root and, as the leading one, leave
+    // a zero divisor for the closed forms.
+    if (!IsNearInteger(s) || (Round(s) == 0 && P.coef[i] != 0)) {
+      ok = false;
+      return;
+    }
+    scaled[i] = Round(s);
+  }
+  for (int i = 0; i <= n; ++i) {
+    list.item[i] = static_cast<std::int32_t>(scaled[i]);
+    P.coef[i] = scaled[i];
+  }
+}
+
+}  // namespace tornal

@@ -1,1 +1,38 @@
+// Whether a monic quadratic divides the working polynomial, to an absolute tolerance; if it
+// does, the quotient replaces the polynomial. The Gauss search offers its integer
+// candidates here, Bairstow's iteration the factor it converged on.
 #include "engine/try_quadratic_factor.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/add_quadratic_roots.h"
+#include "engine/tolerances.h"
+
+namespace tornal {
+
+void TryQuadraticFactor(Polynomial& P, long double p, long double q, bool& found,
+                        RootTable& RT, std::uint8_t& rootCount) {
+  found = false;
+  const int n = P.degree;
+  // Guards of the record sizes; callers keep degree >= 2 and room for two roots.
+  if (n < 2 || n > kMaxDegree || rootCount > kMaxDegree - 2) return;
+
+  const long double* coef = P.coef;
+  long double Q[kCoefficientSlots];
+  Q[n] = 0;
+  Q[n - 1] = 0;
+  for (int i = n - 2; i >= 0; --i) Q[i] = (coef[i + 2] - p * Q[i + 1]) - q * Q[i + 2];
+
+  const long double e1 = std::fabs((q * Q[1] + p * Q[0]) - coef[1]);
+  if (!(e1 <= kQuadraticFactorTolerance)) return;
+  const long double e0 = std::fabs(Q[0] * q - coef[0]);
+  if (!(e0 <= kQuadraticFactorTolerance)) return;
+
+  found = true;
+  P.degree = static_cast<std::uint8_t>(n - 2);
+  for (int j = 0; j <= n - 2; ++j) P.coef[j] = Q[j];
+  AddQuadraticRoots(p, q, RT, rootCount);
+}
+
+}  // namespace tornal

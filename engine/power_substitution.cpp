@@ -1,1 +1,100 @@
+// The power substitution: the cascade asks FindPowerStep whether the remainder is a
+// polynomial in x^k, solves the reduced equation in y = x^k by a nested solve and turns each
+// of its roots back into k roots in x with AddKthRoots.
 #include "engine/power_substitution.h"
+
+#include <cmath>
+
+#include "engine/integer_arithmetic.h"
+#include "engine/tolerances.h"
+
+namespace tornal {
+namespace {
+
+// The Extended values nearest to these angles.
+constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+
+// Runs of negligible coefficients are separated by at least one other coefficient, so a
+// polynomial of degree 30 has at most 16 of them.
+constexpr int kMaxRuns = 30;
+
+}  // namespace
+
+void FindPowerStep(Polynomial P, std::uint8_t& k, std::uint8_t& found) {
+  found = 0;
+  const int n = P.degree;
+  if (n > kMaxDegree) return;
+
+  // counter[j]: length of the j-th run of negligible coefficients, in increasing powers.
+  int counter[kMaxRuns + 1] = {};
+  int i = 0;
+  int j = 1;
+  while (i < n && j <= kMaxRuns) {
+    while (i <= n && std::fabs(P.coef[i]) < kNegligibleTolerance) {
+      ++counter[j];
+      ++i;
+    }
+    // A run that reaches the leading coefficient leaves no equation in x^k.
+    if (i > n) return;
+    if (counter[j] == 0) {
+      ++i;
+    } else {
+      ++j;  // the coefficient that closed the run is passed in the next round
+    }
+  }
+  if (j == 1) return;
+
+  int step = counter[1] + 1;
+  for (int r = 2; r < j; ++r) step = Gcd(counter[r] + 1, step);
+  k = static_cast<std::uint8_t>(step);
+
+  // The runs only propose k: every coefficient off the multiples of k must be negligible.
+  bool powerForm = true;
+  for (i = 0; i <= n; ++i) {
+    if ((i + 1) % step != 1 && std::fabs(P.coef[i]) > kNegligibleTolerance) powerForm = false;
+  }
+  // A coefficient of magnitude exactly the tolerance counts in the scan but not in the check,
+  // which can leave a step of 1 or one that does not divide the degree.
+  if (powerForm && step >= 2 && n % step == 0) found = 1;
+}
+
+void PolarForm(long double re, long double im, long double& modulus, long double& angle) {
+  modulus = std::sqrt(re * re + im * im);
+  angle = 0;
+  if (re == 0) {
+    if (im > 0) angle = kHalfPi;
+    if (im < 0) angle = kThreeHalfPi;
+  }
+  if (im == 0) angle = re >= 0 ? 0.0L : kPi;
+  if (re > 0 && im > 0) angle = std::atan(im / re);
+  if (re > 0 && im < 0) angle = std::atan(im / re) + kTwoPi;
+  if (re < 0 && im != 0) angle = std::atan(im / re) + kPi;
+}
+
+void AddKthRoots(long double re, long double im, std::uint8_t k, RootTable& RT,
+                 std::uint8_t& rootCount) {
+  if (k == 0) return;  // x^0 = y has no roots to append
+  long double r = 0;
+  long double theta = 0;
+  PolarForm(re, im, r, theta);
+  // A real y has theta exactly 0 or π; then the angle (2j·π + theta)/k is a whole multiple
+  // of π exactly when k divides 2j (theta = 0) or 2j + 1 (theta = π).
+  const bool yIsReal = im == 0;
+  const int halfTurns = yIsReal && re < 0 ? 1 : 0;
+  // Only rounding in the nested solve yields y = 0, whose k-th roots are all 0.
+  const long double rho = r == 0 ? 0.0L : std::exp(std::log(r) / k);
+  for (int j = 1; j <= k; ++j) {
+    Root& root = RT.roots[rootCount + j];
+    const long double phi = (2 * j * kPi + theta) / k;
+    const bool onRealAxis = yIsReal && (2 * j + halfTurns) % k == 0;
+    root.re = r == 0 ? 0.0L : std::cos(phi) * rho;
+    root.im = r == 0 || onRealAxis ? 0.0L : std::sin(phi) * rho;
+    SetMethod(root, "Subst");
+  }
+  rootCount = static_cast<std::uint8_t>(rootCount + k);
+}
+
+}  // namespace tornal

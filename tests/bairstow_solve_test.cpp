@@ -1,1 +1,170 @@
+#include "engine/bairstow_solve.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+namespace tornal {
+namespace {
+
+// Coefficients in increasing powers.
+Polynomial Make(std::initializer_list<long double> coefs) {
+  Polynomial P{};
+  int i = 0;
+  for (long double c : coefs) P.coef[i++] = c;
+  P.degree = static_cast<std::uint8_t>(i - 1);
+  return P;
+}
+
+// Every slot carries a mark, so that any write to the table shows.
+RootTable MarkedTable() {
+  RootTable RT{};
+  for (Root& root : RT.roots) {
+    root.re = 99;
+    root.im = 99;
+    SetMethod(root, "mark");
+  }
+  RT.complete = 1;
+  return RT;
+}
+
+TEST(NextBairstowStartTest, ScheduleAtLimitTen) {
+  struct Start {
+    long double r0, s0;
+  };
+  const Start expected[] = {{1, 1},   {-1, -1}, {1, -1},  {-1, 1}, {2, 2},
+                            {-2, -2}, {2, -2},  {-2, 2},  {3, 3},  {-3, -3}};
+  std::int16_t t = 50;
+  std::uint8_t restartCount = 0;
+  long double r0 = 0;
+  long double s0 = 0;
+  std::uint8_t complete = 1;
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i + 1);
+    t = 50;
+    NextBairstowStart(t, restartCount, r0, s0, complete, 10);
+    EXPECT_EQ(t, -1);
+    EXPECT_EQ(complete, 1);
+    EXPECT_EQ(restartCount, i + 1);
+    EXPECT_EQ(r0, expected[i].r0);
+    EXPECT_EQ(s0, expected[i].s0);
+  }
+  // The eleventh restart is past the limit: the last start (−3, −3) stays.
+  t = 50;
+  NextBairstowStart(t, restartCount, r0, s0, complete, 10);
+  EXPECT_EQ(t, -1);
+  EXPECT_EQ(complete, 0);
+  EXPECT_EQ(r0, -3);
+  EXPECT_EQ(s0, -3);
+}
+
+TEST(NextBairstowStartTest, EveryLimitEndsAfterThatManyRestarts) {
+  struct Case {
+    int limit;
+    long double lastR0, lastS0;
+  };
+  const Case cases[] = {
+      {0, 0, 0},      // no restart at all: the first start (0, 0) stays
+      {80, -20, 20},  // effort 1
+      {255, 64, -64},  // the byte counter must not wrap around
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    std::int16_t t = 0;
+    std::uint8_t restartCount = 0;
+    long double r0 = 0;
+    long double s0 = 0;
+    std::uint8_t complete = 1;
+    int calls = 0;
+    while (complete != 0 && calls < 300) {
+      NextBairstowStart(t, restartCount, r0, s0, complete, static_cast<std::uint8_t>(c.limit));
+      ++calls;
+    }
+    EXPECT_EQ(calls, c.limit + 1);
+    EXPECT_EQ(r0, c.lastR0);
+    EXPECT_EQ(s0, c.lastS0);
+  }
+}
+
+TEST(BairstowSolveTest, RemovesOneQuadraticFactor) {
+  struct Case {
+    const char* name;
+    Polynomial P;
+  };
+  const Case cases[] = {
+      // Degree 3: the c sequence's c[n - 3] is its first term.
+      {"z^3 + z + 1", Make({1, 1, 0, 1})},
+      // The first start (z²) has a zero determinant: no correction from it.
+      {"z^3 - 1", Make({-1, 0, 0, 1})},
+      {"z^4 + 1", Make({1, 0, 0, 0, 1})},
+      {"2z^5 - 3z^2 + 7", Make({7, 0, -3, 0, 0, 2})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polynomial P = c.P;
+    RootTable RT = MarkedTable();
+    std::uint8_t rootCount = 3;
+    std::uint8_t complete = 1;
+    BairstowSolve(P, RT, rootCount, complete, 10);
+    ASSERT_EQ(complete, 1);
+    ASSERT_EQ(rootCount, 5);
+    EXPECT_EQ(P.degree, c.P.degree - 2);
+    EXPECT_EQ(P.coef[P.degree], c.P.coef[c.P.degree]);  // the leading coefficient survives
+    for (int slot = 4; slot <= 5; ++slot) {
+      SCOPED_TRACE(slot);
+      EXPECT_STREQ(RT.roots[slot].method, "Brstw");
+      EXPECT_LT(ResidualAt(c.P, RT.roots[slot].re, RT.roots[slot].im), 1e-15L);
+    }
+    EXPECT_STREQ(RT.roots[3].method, "mark");
+    EXPECT_STREQ(RT.roots[6].method, "mark");
+  }
+}
+
+TEST(BairstowSolveTest, GivingUpClearsOnlyTheFlag) {
+  const long double huge = std::numeric_limits<long double>::max() / 4;
+  struct Case {
+    const char* name;
+    Polynomial P;
+  };
+  const Case cases[] = {
+      // Converges, but the absolute remainder test rejects every factor of a large multiple.
+      {"1e20 (z^3 + z + 1)", Make({1e20L, 1e20L, 0, 1e20L})},
+      // The sequences overflow on every start.
+      {"coefficients near the largest value", Make({huge, huge, huge, huge})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polynomial P = c.P;
+    RootTable RT = MarkedTable();
+    const RootTable before = RT;
+    std::uint8_t rootCount = 2;
+    std::uint8_t complete = 1;
+    BairstowSolve(P, RT, rootCount, complete, 3);
+    EXPECT_EQ(complete, 0);
+    EXPECT_EQ(rootCount, 2);
+    ASSERT_EQ(P.degree, c.P.degree);
+    for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], c.P.coef[i]) << "coef " << i;
+    for (int slot = 1; slot <= kMaxDegree; ++slot) {
+      EXPECT_EQ(RT.roots[slot].re, before.roots[slot].re) << "slot " << slot;
+      EXPECT_EQ(RT.roots[slot].im, before.roots[slot].im) << "slot " << slot;
+      EXPECT_STREQ(RT.roots[slot].method, before.roots[slot].method) << "slot " << slot;
+    }
+  }
+}
+
+TEST(BairstowSolveTest, DegreeBelowThreeIsRefused) {
+  Polynomial P = Make({1, 0, 1});
+  RootTable RT = MarkedTable();
+  std::uint8_t rootCount = 0;
+  std::uint8_t complete = 1;
+  BairstowSolve(P, RT, rootCount, complete, 10);
+  EXPECT_EQ(complete, 0);
+  EXPECT_EQ(rootCount, 0);
+  EXPECT_EQ(P.degree, 2);
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,0 +1,222 @@
+#include "console/dialogue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "console/keyboard.h"
+#include "console/numbers.h"
+#include "console/report.h"
+#include "console/usage.h"
+#include "engine/engine.h"
+
+namespace tornal {
+namespace {
+
+// A random leading coefficient is drawn again while it is 0; the chance of 0 is 1/100, so
+// this many draws practically never all give 0.
+constexpr int kMaxLeadingDraws = 1000;
+// How much of an offending token an error message quotes.
+constexpr std::size_t kQuotedLength = 64;
+
+struct Options {
+  bool valid;
+  std::uint8_t effort;
+  bool random;
+};
+
+// Upper-cased first character of the argument; a blank when it is missing or empty.
+char OptionLetter(const std::vector<std::string>& arguments, std::size_t index) {
+  if (index >= arguments.size() || arguments[index].empty()) return ' ';
+  const char c = arguments[index][0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+Options ReadOptions(const std::vector<std::string>& arguments) {
+  const char first = OptionLetter(arguments, 0);
+  Options options{};
+  options.valid = first == '0' || first == '1';
+  options.effort = first == '1' ? 1 : 0;
+  options.random = OptionLetter(arguments, 1) == 'R';
+  return options;
+}
+
+// The token in quotes, control characters escaped, cut after kQuotedLength characters.
+std::string Quote(const std::string& token) {
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < token.size() && i < kQuotedLength; ++i) {
+    const unsigned char c = static_cast<unsigned char>(token[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      quoted += escaped;
+    } else {
+      quoted += static_cast<char>(c);
+    }
+  }
+  if (token.size() > kQuotedLength) quoted += "...";
+  return quoted + "\"";
+}
+
+class Dialogue {
+ public:
+  Dialogue(const ConsoleStreams& console, Platform& platform, Options options)
+      : out_(console.out),
+        err_(console.err),
+        terminal_(console.terminal),
+        platform_(platform),
+        options_(options),
+        keyboard_(console.in, console.out) {}
+
+  int Run();
+
+ private:
+  // Each returns the exit status when the program has to stop.
+  std::optional<int> AskDegree(int& degree);
+  std::optional<int> TypeCoefficients(int degree);
+  void DrawCoefficients(int degree);
+  std::optional<int> SolveAndReport();
+  int DrawCoefficient();
+
+  int Fail(const std::string& message) {
+    out_.flush();
+    err_ << "tornal: " << message << '\n' << std::flush;
+    return kExitBadInput;
+  }
+  int NotANumber(const std::string& token) { return Fail(Quote(token) + " is not a number."); }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  const bool terminal_;
+  Platform& platform_;
+  const Options options_;
+  Keyboard keyboard_;
+  // Kept for the whole run, as the solve fills them.
+  Polynomial equation_{};
+  RootTable results_{};
+};
+
+// Every pass reads at least one token or ends the program, so the input bounds the loop.
+int Dialogue::Run() {
+  for (;;) {
+    if (terminal_) WriteClearScreen(out_);
+    int degree = 0;
+    if (std::optional<int> status = AskDegree(degree)) return *status;
+    out_ << "Coefficients following the decreasing powers of 'x' : \n\n";
+    if (options_.random) {
+      DrawCoefficients(degree);
+    } else if (std::optional<int> status = TypeCoefficients(degree)) {
+      return *status;
+    }
+    if (std::optional<int> status = SolveAndReport()) return *status;
+  }
+}
+
+// Asks again, without clearing the screen, after an integer outside 0..30.
+std::optional<int> Dialogue::AskDegree(int& degree) {
+  std::string token;
+  for (;;) {
+    out_ << "Equation's degree (from 2 to " << kMaxDegree << " )  = ";
+    const TokenStatus status = keyboard_.ReadToken(token);
+    if (status == TokenStatus::kEnd) {
+      out_ << '\n' << std::flush;
+      return kExitSuccess;
+    }
+    if (status == TokenStatus::kTooLong) return NotANumber(token);
+    const DegreeText text = ParseDegree(token);
+    if (text.kind == DegreeKind::kNotInteger) {
+      long double ignored;
+      if (ParseReal(token, ignored)) {
+        return Fail("the degree must be a whole number, not " + Quote(token) + ".");
+      }
+      return NotANumber(token);
+    }
+    keyboard_.DiscardLine();
+    out_ << '\n';
+    if (text.kind == DegreeKind::kValid) {
+      degree = text.value;
+      equation_.degree = static_cast<std::uint8_t>(degree);
+      return std::nullopt;
+    }
+    out_ << "The degree must be from 0 to " << kMaxDegree << ".\n";
+  }
+}
+
+std::optional<int> Dialogue::TypeCoefficients(int degree) {
+  std::string token;
+  for (int i = degree; i >= 0; --i) {
+    const TokenStatus status = keyboard_.ReadToken(token);
+    if (status == TokenStatus::kEnd) {
+      return Fail("the input ended before the last coefficient of the equation.");
+    }
+    long double value = 0;
+    if (status == TokenStatus::kTooLong || !ParseReal(token, value)) return NotANumber(token);
+    equation_.coef[i] = value;
+  }
+  return std::nullopt;
+}
+
+int Dialogue::DrawCoefficient() {
+  const int sign = platform_.Random(10) % 2 == 1 ? -1 : 1;
+  return sign * platform_.Random(100);
+}
+
+void Dialogue::DrawCoefficients(int degree) {
+  platform_.SeedRandom();
+  for (int i = degree; i >= 0; --i) {
+    int value = DrawCoefficient();
+    for (int draws = 1; i == degree && value == 0 && draws < kMaxLeadingDraws; ++draws) {
+      value = DrawCoefficient();
+    }
+    equation_.coef[i] = value;
+    out_ << value << "  ";
+  }
+  out_ << '\n';
+}
+
+// A zero leading coefficient lowers the degree; an equation with every coefficient zero is
+// not solved, and waits for Enter like any other.
+std::optional<int> Dialogue::SolveAndReport() {
+  const int entered = equation_.degree;
+  int degree = entered;
+  while (degree > 0 && equation_.coef[degree] == 0) --degree;
+  if (equation_.coef[degree] == 0) {
+    out_ << "Every number is a root of this equation.\n";
+    if (terminal_) out_ << "Press [ENTER] to continue ";
+    AwaitEnter(keyboard_);
+    return std::nullopt;
+  }
+  if (degree < entered) {
+    out_ << "The leading coefficient is 0: solving the equation of degree " << degree << ".\n";
+    equation_.degree = static_cast<std::uint8_t>(degree);
+  }
+  out_ << '\n';
+  const TimeOfDay begin = platform_.Now();
+  SolvePolynomial(equation_, options_.effort, results_);
+  const TimeOfDay end = platform_.Now();
+  if (results_.complete == 0) {
+    out_ << "The resolution can't be completed. I'm sorry.\n" << std::flush;
+    return kExitSuccess;
+  }
+  Report(equation_, results_, begin, end, out_, terminal_, keyboard_, platform_);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
+               Platform& platform) {
+  const Options options = ReadOptions(arguments);
+  if (!options.valid) {
+    WriteUsage(console.out, console.terminal);
+    console.out.flush();
+    return kExitSuccess;
+  }
+  Dialogue dialogue(console, platform, options);
+  const int status = dialogue.Run();
+  console.out.flush();
+  return status;
+}
+
+}  // namespace tornal

@@ -1,0 +1,35 @@
+// The program's main flow: the command-line options, the usage screen, and one dialogue per
+// equation until the input ends, a typed number is bad or a solve fails.
+#ifndef TORNAL_CONSOLE_DIALOGUE_H_
+#define TORNAL_CONSOLE_DIALOGUE_H_
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/platform.h"
+
+namespace tornal {
+
+// Exit status after the usage screen, a failed solve, or the end of input at a degree prompt.
+constexpr int kExitSuccess = 0;
+// Exit status for typed text that is not a number, or input that ends inside an equation.
+constexpr int kExitBadInput = 106;
+
+struct ConsoleStreams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  // Standard output is a terminal: clear screen, bell, pause and the times over the prompt.
+  bool terminal;
+};
+
+// arguments are the command-line arguments after the program name. Returns the exit status;
+// never exits and never reads past the end of input.
+int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
+               Platform& platform);
+
+}  // namespace tornal
+
+#endif  // TORNAL_CONSOLE_DIALOGUE_H_

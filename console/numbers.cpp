@@ -1,0 +1,92 @@
+#include "console/numbers.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstddef>
+
+#include "engine/engine.h"
+
+namespace tornal {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(const std::string& text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+bool IsDecimalNumber(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t integerStart = i;
+  i = SkipDigits(text, i);
+  std::size_t digits = i - integerStart;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fractionStart = ++i;
+    i = SkipDigits(text, i);
+    digits += i - fractionStart;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    i = SkipDigits(text, i);
+    if (i == exponentStart) return false;
+  }
+  return i == text.size();
+}
+
+// glibc hands out its built-in "C" locale here without allocating, so this cannot fail.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+}  // namespace
+
+bool ParseReal(const std::string& text, long double& value) {
+  if (!IsDecimalNumber(text)) return false;
+  char* end = nullptr;
+  const long double parsed = strtold_l(text.c_str(), &end, CLocale());
+  if (end != text.c_str() + text.size() || std::isinf(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+DegreeText ParseDegree(const std::string& text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size() || SkipDigits(text, i) != text.size()) {
+    return {DegreeKind::kNotInteger, 0};
+  }
+  while (i + 1 < text.size() && text[i] == '0') ++i;
+  // Two significant digits hold every valid degree; more mean a value far outside the range.
+  if (text.size() - i > 2) return {DegreeKind::kOutOfRange, 0};
+  int value = 0;
+  for (; i < text.size(); ++i) value = value * 10 + (text[i] - '0');
+  if ((negative && value != 0) || value > kMaxDegree) return {DegreeKind::kOutOfRange, 0};
+  return {DegreeKind::kValid, value};
+}
+
+std::string FormatField(long double value) {
+  char small[64];
+  const int length = std::snprintf(small, sizeof small, "%20.10Lf", value);
+  if (length < 0) return std::string();
+  if (static_cast<std::size_t>(length) < sizeof small) return std::string(small, length);
+  // Up to about 4950 characters for the largest finite values.
+  std::string wide(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(&wide[0], wide.size(), "%20.10Lf", value);
+  wide.resize(static_cast<std::size_t>(length));
+  return wide;
+}
+
+}  // namespace tornal

@@ -1,0 +1,36 @@
+// Numbers in and out: the one reader for typed numbers and the one writer for the fields of
+// the results table.
+#ifndef TORNAL_CONSOLE_NUMBERS_H_
+#define TORNAL_CONSOLE_NUMBERS_H_
+
+#include <string>
+
+namespace tornal {
+
+// A decimal number as typed: an optional sign, digits with an optional fraction (".5" and
+// "5." count), an optional exponent. Rejects everything else (inf, nan, hexadecimal, "2,5",
+// trailing characters) and values too large for long double; values too small round to a
+// subnormal or zero. The decimal point is always '.', whatever the locale.
+bool ParseReal(const std::string& text, long double& value);
+
+enum class DegreeKind {
+  kValid,       // an integer from 0 to 30
+  kOutOfRange,  // an integer, however long, outside 0..30
+  kNotInteger,  // anything but an optional sign followed by digits
+};
+
+struct DegreeText {
+  DegreeKind kind;
+  int value;  // meaningful for kValid only
+};
+
+DegreeText ParseDegree(const std::string& text);
+
+// Fixed point with 10 decimals, right-aligned in 20 characters (wider when the number needs
+// it). The sign bit decides the minus sign, so a negative zero prints as -0.0000000000. Every
+// digit of the binary value's exact decimal expansion is spelled out.
+std::string FormatField(long double value);
+
+}  // namespace tornal
+
+#endif  // TORNAL_CONSOLE_NUMBERS_H_

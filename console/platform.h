@@ -1,0 +1,54 @@
+// The thin layer over the system that only the front end uses: whether standard output is a
+// terminal, the terminal's control sequences, the time of day, the pause and the random
+// generator. Everything that touches the operating system directly lives here.
+#ifndef TORNAL_CONSOLE_PLATFORM_H_
+#define TORNAL_CONSOLE_PLATFORM_H_
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+
+namespace tornal {
+
+struct TimeOfDay {
+  std::uint16_t hours;       // 0..23
+  std::uint16_t minutes;     // 0..59
+  std::uint16_t seconds;     // 0..59
+  std::uint16_t hundredths;  // 0..99
+};
+
+// The services the dialogue needs beyond its streams. Tests and fuzzers supply their own.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual TimeOfDay Now() = 0;
+  virtual void Pause(int milliseconds) = 0;
+  // Called before every random equation.
+  virtual void SeedRandom() = 0;
+  // Uniform in 0..n-1. Requires: n >= 1.
+  virtual int Random(int n) = 0;
+};
+
+// The real clock, sleep and generator.
+class SystemPlatform final : public Platform {
+ public:
+  TimeOfDay Now() override;
+  void Pause(int milliseconds) override;
+  void SeedRandom() override;
+  int Random(int n) override;
+
+ private:
+  std::mt19937_64 generator_;
+};
+
+bool StandardOutputIsTerminal();
+
+// Terminal control: only written when standard output is a terminal.
+void WriteClearScreen(std::ostream& out);
+void WriteBell(std::ostream& out);
+// Back to the first column of the current line, so the next text overwrites it.
+void WriteReturnToLineStart(std::ostream& out);
+
+}  // namespace tornal
+
+#endif  // TORNAL_CONSOLE_PLATFORM_H_

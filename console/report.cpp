@@ -1,0 +1,97 @@
+#include "console/report.h"
+
+#include <cstdio>
+
+#include "console/numbers.h"
+
+namespace tornal {
+namespace {
+
+const char kPausePrompt[] = "Press [ENTER] to continue ";
+
+void WriteRule(std::ostream& out) { out << std::string(65, '-') << '\n'; }
+
+// Each of the four numbers right-aligned in two columns, filled with a blank.
+std::string TimeText(TimeOfDay t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%2u:%2u:%2u:%2u", static_cast<unsigned>(t.hours),
+                static_cast<unsigned>(t.minutes), static_cast<unsigned>(t.seconds),
+                static_cast<unsigned>(t.hundredths));
+  return text;
+}
+
+}  // namespace
+
+Polynomial ReversedEquation(const Polynomial& equation) {
+  Polynomial reversed{};
+  reversed.degree = equation.degree;
+  for (int i = 0; i <= equation.degree; ++i) reversed.coef[i] = equation.coef[equation.degree - i];
+  return reversed;
+}
+
+char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
+                        const Root& root) {
+  const long double re = root.re;
+  const long double im = root.im;
+  if (ResidualAt(equation, re, im) < kVerificationTolerance) return 'R';
+  if (re == 0 && im == 0) return 'E';
+  long double wRe, wIm;
+  if (im == 0) {
+    wRe = 1 / re;
+    wIm = 0;
+  } else {
+    const long double m = re * re + im * im;
+    wRe = re / m;
+    wIm = (-im) / m;
+  }
+  return ResidualAt(reversed, wRe, wIm) < kVerificationTolerance ? 'I' : 'E';
+}
+
+void WriteResultsTable(std::ostream& out, const Polynomial& equation, const RootTable& results,
+                       const char* letters) {
+  out << "Solution:\n\n";
+  WriteRule(out);
+  out << "   #         real part        imaginary part     test" << "   method  " << '\n';
+  WriteRule(out);
+  for (int i = 1; i <= equation.degree; ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%4d", i);
+    const Root& root = results.roots[i];
+    out << number << FormatField(root.re) << FormatField(root.im) << "       " << letters[i]
+        << "     " << root.method << '\n';
+  }
+  WriteRule(out);
+  out << '\n';
+}
+
+std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
+  return "   Begin at " + TimeText(begin) + std::string(18, ' ') + "  End at " + TimeText(end) +
+         "  ";
+}
+
+void AwaitEnter(Keyboard& keyboard) {
+  keyboard.DiscardLine();
+  keyboard.DiscardLine();
+}
+
+void Report(const Polynomial& equation, const RootTable& results, TimeOfDay begin,
+            TimeOfDay end, std::ostream& out, bool terminal, Keyboard& keyboard,
+            Platform& platform) {
+  const Polynomial reversed = ReversedEquation(equation);
+  char letters[kMaxDegree + 1] = {};
+  for (int i = 1; i <= equation.degree; ++i) {
+    letters[i] = VerificationLetter(equation, reversed, results.roots[i]);
+  }
+  WriteResultsTable(out, equation, results, letters);
+  if (terminal) {
+    out << kPausePrompt << std::flush;
+    platform.Pause(kPauseMilliseconds);
+    WriteReturnToLineStart(out);
+    out << TimesLine(begin, end);
+  } else {
+    out << TimesLine(begin, end) << '\n';
+  }
+  AwaitEnter(keyboard);
+}
+
+}  // namespace tornal

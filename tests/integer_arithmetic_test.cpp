@@ -1,1 +1,106 @@
+#include "engine/integer_arithmetic.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tornal {
+namespace {
+
+TEST(IntegerArithmeticTest, RoundTiesToEven) {
+  struct Case {
+    long double x, expected;
+  };
+  const Case cases[] = {
+      {2.5L, 2},  {3.5L, 4},     {-2.5L, -2},   {-3.5L, -4},    {0.5L, 0},
+      {1.4999999L, 1}, {-1.5000001L, -2}, {7, 7}, {1e20L, 1e20L}, {2147483647.5L, 2147483648.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Round(" << c.x << ")");
+    EXPECT_EQ(Round(c.x), c.expected);
+  }
+  EXPECT_TRUE(std::signbit(Round(-0.5L)));  // stays extended: a negative zero
+}
+
+TEST(IntegerArithmeticTest, TruncTowardZeroOrMinimumOutsideTheRange) {
+  struct Case {
+    long double x;
+    std::int32_t expected;
+  };
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const Case cases[] = {
+      // Toward zero.
+      {2.9L, 2}, {-2.9L, -2}, {-0.5L, 0},
+      // The ends of the range, fractions included.
+      {2147483647.9L, 2147483647}, {-2147483648.9L, INT32_MIN},
+      // Outside it.
+      {2147483648.0L, INT32_MIN}, {3e9L, INT32_MIN}, {-3e9L, INT32_MIN}, {inf, INT32_MIN},
+      {std::numeric_limits<long double>::quiet_NaN(), INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Trunc(" << c.x << ")");
+    EXPECT_EQ(Trunc(c.x), c.expected);
+  }
+}
+
+TEST(IntegerArithmeticTest, MinLongGcdLcm) {
+  EXPECT_EQ(MinLong(1000, 3), 3);
+  EXPECT_EQ(MinLong(5, 5), 5);
+  EXPECT_EQ(MinLong(-1, 2), -1);
+
+  struct Case {
+    std::int32_t a, b, gcd, lcm;
+  };
+  const Case cases[] = {
+      {12, 18, 6, 36},
+      {18, 12, 6, 36},
+      {7, 7, 7, 7},
+      {1, 6, 1, 6},
+      {4, 6, 2, 12},
+      {46340, 46341, 1, 2147441940},
+      {2147483647, 1, 1, 2147483647},
+      // Overflow of the product gives 0.
+      {65536, 65537, 1, 0},
+      {2, 2147483647, 1, 0},
+      // The longest Euclid run in 32 bits: consecutive Fibonacci numbers.
+      {1836311903, 1134903170, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+    EXPECT_EQ(Gcd(c.a, c.b), c.gcd);
+    EXPECT_EQ(Lcm(c.a, c.b), c.lcm);
+  }
+  // A zero argument gives the other one.
+  EXPECT_EQ(Lcm(0, 5), 5);
+  EXPECT_EQ(Lcm(5, 0), 5);
+  EXPECT_EQ(Lcm(0, 0), 0);
+}
+
+TEST(IntegerArithmeticTest, LcmOfListOnlyEverClearsOk) {
+  struct Case {
+    const char* name;
+    LongList list;
+    bool okBefore, okAfter;
+    std::int32_t result;
+  };
+  const Case cases[] = {
+      {"multipliers of x² - 1.25x + 0.375", {{1, 4, 8}, 2}, true, true, 8},
+      {"one entry", {{9, 4}, 0}, true, true, 9},
+      {"ok stays cleared", {{2, 3}, 1}, false, false, 6},
+      {"overflow", {{1, 65536, 65537}, 2}, true, false, 0},
+      {"overflow midway stops", {{65537, 65536, 3}, 2}, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool ok = c.okBefore;
+    std::int32_t result = -1;
+    LcmOfList(c.list, ok, result);
+    EXPECT_EQ(ok, c.okAfter);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,1 +1,93 @@
+#include "engine/try_rational_candidate.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/tolerances.h"
+
+namespace tornal {
+namespace {
+
+// Coefficients in decreasing powers, as they are typed.
+Polynomial Make(std::initializer_list<long double> decreasing) {
+  Polynomial P{};
+  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
+  int i = P.degree;
+  for (long double c : decreasing) P.coef[i--] = c;
+  return P;
+}
+
+// The roots appended after the three that the table already holds.
+constexpr std::uint8_t kEarlierRoots = 3;
+
+struct Case {
+  const char* name;
+  Polynomial P;
+  std::int32_t p, q;
+  std::vector<long double> roots;      // appended, in order
+  std::vector<long double> remaining;  // P afterwards, decreasing powers
+};
+
+TEST(TryRationalCandidateTest, TestsPlusThenMinusAndDeflates) {
+  const long double tol = kRationalCandidateTolerance;
+  const long double aboveTol = std::nextafter(tol, 1.0L);
+  const Case cases[] = {
+      // +p/q first; -p/q is tested against what the first test left.
+      {"only +1", Make({1, -3, 2}), 1, 1, {1}, {1, -2}},
+      {"both signs", Make({1, 0, -1}), 1, 1, {1, -1}, {1}},
+      {"only -1", Make({1, 3, 2}), 1, 1, {-1}, {1, 2}},
+      {"neither", Make({1, 0, 1}), 1, 1, {}, {1, 0, 1}},
+      // One call removes each value once; p = 0 tests 0 twice.
+      {"double root loses one copy", Make({1, -2, 1}), 1, 1, {1}, {1, -1}},
+      {"double root at 0", Make({1, 0, 0}), 0, 1, {0, 0}, {1}},
+      {"zero polynomial of degree 1", Make({0, 0}), 0, 1, {0}, {0}},
+      // A fraction; the leading coefficient survives as the constant.
+      {"half", Make({2, -1}), 1, 2, {0.5L}, {2}},
+      {"a third is stored as computed", Make({3, -1}), 1, 3, {1.0L / 3}, {3}},
+      // The remainder's bound is inclusive.
+      {"remainder at the tolerance", Make({0, tol}), 1, 1, {1}, {0}},
+      {"negative remainder at the tolerance", Make({0, -tol}), 1, 1, {1}, {0}},
+      {"remainder just above", Make({0, aboveTol}), 1, 1, {}, {0, aboveTol}},
+      {"constant has no root", Make({0}), 0, 1, {}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polynomial P = c.P;
+    RootTable RT{};
+    std::uint8_t rootCount = kEarlierRoots;
+    TryRationalCandidate(P, c.p, c.q, RT, rootCount, "Integ");
+
+    ASSERT_EQ(rootCount, kEarlierRoots + c.roots.size());
+    for (std::size_t i = 0; i < c.roots.size(); ++i) {
+      const Root& root = RT.roots[kEarlierRoots + 1 + i];
+      EXPECT_EQ(root.re, c.roots[i]) << "root " << i;
+      // -p is negated as an integer, so p = 0 gives +0 twice.
+      EXPECT_EQ(std::signbit(root.re), std::signbit(c.roots[i])) << "root " << i;
+      EXPECT_EQ(root.im, 0) << "root " << i;
+      EXPECT_STREQ(root.method, "Integ") << "root " << i;
+    }
+    ASSERT_EQ(P.degree + 1u, c.remaining.size());
+    for (int i = 0; i <= P.degree; ++i) {
+      EXPECT_EQ(P.coef[i], c.remaining[P.degree - i]) << "coef " << i;
+    }
+  }
+}
+
+TEST(TryRationalCandidateTest, DeflationLeavesOldSlotsAndKeepsFiveTagCharacters) {
+  Polynomial P = Make({1, -6, 11, -6});  // (x - 1)(x - 2)(x - 3)
+  RootTable RT{};
+  std::uint8_t rootCount = 0;
+  TryRationalCandidate(P, 1, 1, RT, rootCount, "Ratnl+");
+  ASSERT_EQ(rootCount, 1);
+  EXPECT_STREQ(RT.roots[1].method, "Ratnl");
+  EXPECT_EQ(P.degree, 2);
+  EXPECT_EQ(P.coef[3], 1);  // the old leading slot is not cleared
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/dialogue.h"
+#include "tests/fake_platform.h"
+
+namespace tornal {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+  std::string rest;  // input left unread
+};
+
+Outcome Dialogue(const std::vector<std::string>& arguments, const std::string& input,
+             FakePlatform& platform, bool terminal = false) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  Outcome run;
+  run.status = RunProgram(arguments, {in, out, err, terminal}, platform);
+  run.out = out.str();
+  run.err = err.str();
+  std::getline(in, run.rest, '\0');
+  return run;
+}
+
+Outcome Dialogue(const std::vector<std::string>& arguments, const std::string& input) {
+  FakePlatform platform;
+  return Dialogue(arguments, input, platform);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+const char kPrompt[] = "Equation's degree (from 2 to 30 )  = ";
+const char kCoefficients[] = "Coefficients following the decreasing powers of 'x' : \n\n";
+
+TEST(DialogueTest, Options) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool usage;
+    bool random;
+  };
+  const Case cases[] = {
+      // No valid first option: the usage screen.
+      {"no arguments", {}, true, false},
+      {"first option 2", {"2", "K"}, true, false},
+      {"empty first option", {"", "K"}, true, false},
+      {"letter", {"x"}, true, false},
+      // Only the first character counts, in either case.
+      {"effort alone", {"1"}, false, false},
+      {"keyboard", {"1", "K"}, false, false},
+      {"anything but R is the keyboard", {"1", "X"}, false, false},
+      {"empty second option", {"1", ""}, false, false},
+      {"lower case r", {"0", "r"}, false, true},
+      {"a word", {"0", "RANDOM"}, false, true},
+      {"first character of both", {"10", "Rx"}, false, true},
+      {"third argument ignored", {"0", "R", "K"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Dialogue(c.arguments, "1\n2 -1\n\n");
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(Contains(run.out, "RESOLUTION OF POLYNOMIAL EQUATIONS"), c.usage);
+    EXPECT_EQ(Contains(run.out, kPrompt), !c.usage);
+    if (c.usage) {
+      EXPECT_EQ(run.rest, "1\n2 -1\n\n") << "the usage screen reads nothing";
+    } else {
+      // Random coefficients stand on the line after the heading; typed ones are not echoed.
+      EXPECT_EQ(Contains(run.out, std::string(kCoefficients) + "\n"), !c.random);
+    }
+  }
+}
+
+TEST(DialogueTest, EffortReachesTheSolve) {
+  // x² - 51x: the integer scan reaches 51 at effort 1 only.
+  EXPECT_EQ(Count(Dialogue({"1"}, "2\n1 -51 0\n\n").out, "Integ"), 2);
+  EXPECT_EQ(Count(Dialogue({"0"}, "2\n1 -51 0\n\n").out, "Integ"), 1);
+}
+
+TEST(DialogueTest, DegreeAndEndOfInput) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int status;
+    int prompts;
+    int rangeLines;  // "The degree must be from 0 to 30."
+    int tables;
+    std::string err;  // part of the error message
+  };
+  const std::string megabyte(1 << 20, ' ');
+  const Case cases[] = {
+      // End of input where a degree is expected: a quiet exit.
+      {"empty input", "", kExitSuccess, 1, 0, 0, ""},
+      {"blanks and empty lines", " \n\t\r\n\n ", kExitSuccess, 1, 0, 0, ""},
+      {"a megabyte of blanks", megabyte, kExitSuccess, 1, 0, 0, ""},
+      {"after an equation", "2\n1 -3 2\n\n", kExitSuccess, 2, 0, 1, ""},
+      // Integers outside 0..30 are asked again.
+      {"31", "31\n2\n1 -3 2\n\n", kExitSuccess, 3, 1, 1, ""},
+      {"negative", "-1\n", kExitSuccess, 2, 1, 0, ""},
+      {"too long for any integer type", "99999999999999999999\n", kExitSuccess, 2, 1, 0, ""},
+      {"rest of the line discarded", "40 2\n1\n1 -1\n\n", kExitSuccess, 3, 1, 1, ""},
+      // 0 and 1 are solved although the prompt names 2.
+      {"degree 1", "1\n2 -1\n\n", kExitSuccess, 2, 0, 1, ""},
+      {"degree 0", "0\n5\n\n", kExitSuccess, 2, 0, 1, ""},
+      // Text that is not a number, or not a whole degree.
+      {"word", "abc\n", kExitBadInput, 1, 0, 0, "\"abc\""},
+      {"fraction", "2.5\n", kExitBadInput, 1, 0, 0, "\"2.5\""},
+      {"bad coefficient", "2\n1 x 2\n", kExitBadInput, 1, 0, 0, "\"x\""},
+      {"comma", "2\n1 2,5 2\n", kExitBadInput, 1, 0, 0, "\"2,5\""},
+      {"infinity", "1\ninf 1\n", kExitBadInput, 1, 0, 0, "\"inf\""},
+      {"control bytes escaped", "\x01z\n", kExitBadInput, 1, 0, 0, "\"\\x01z\""},
+      {"megabyte token cut", "1\n" + std::string(1 << 20, '1'), kExitBadInput, 1, 0, 0,
+       "\"" + std::string(64, '1') + "...\""},
+      // End of input in the middle of an equation.
+      {"no coefficients", "2\n", kExitBadInput, 1, 0, 0, "ended"},
+      {"one coefficient short", "2\n1 -3", kExitBadInput, 1, 0, 0, "ended"},
+      {"last line without its end", "2\n1 -3 2", kExitSuccess, 2, 0, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Dialogue({"1", "K"}, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(Count(run.out, kPrompt), c.prompts);
+    EXPECT_EQ(Count(run.out, "The degree must be from 0 to 30.\n"), c.rangeLines);
+    EXPECT_EQ(Count(run.out, "Solution:"), c.tables);
+    if (c.err.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_TRUE(Contains(run.err, c.err)) << run.err;
+      EXPECT_LT(run.err.size(), 200u);
+    }
+  }
+}
+
+TEST(DialogueTest, WholeOutputOfOneEquation) {
+  const Outcome run = Dialogue({"1", "K"}, "2\n1 -3 2\n\n");
+  const char rule[] = "-----------------------------------------------------------------\n";
+  EXPECT_EQ(run.out,
+            std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + rule +
+                "   #         real part        imaginary part     test   method  \n" + rule +
+                "   1        1.0000000000        0.0000000000       R     Integ\n"
+                "   2        2.0000000000        0.0000000000       R     Integ\n" +
+                rule + "\n" +
+                "   Begin at  9: 5: 3: 7                    End at  9: 5: 3: 8  \n" + kPrompt +
+                "\n");
+}
+
+TEST(DialogueTest, ZeroLeadingCoefficients) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string line;  // the line that says what happened
+    int tables;
+    int rows;
+  };
+  const std::string lowered = "The leading coefficient is 0: solving the equation of degree ";
+  const std::string everyNumber = "Every number is a root of this equation.\n";
+  const Case cases[] = {
+      {"one zero", "2\n0 1 -2\n\n", lowered + "1.\n", 1, 1},
+      {"negative zero", "3\n-0 0 1 -2\n\n", lowered + "1.\n", 1, 1},
+      {"down to a constant", "2\n0 0 5\n\n", lowered + "0.\n", 1, 0},
+      {"all zero", "2\n0 0 0\n\n", everyNumber, 0, 0},
+      {"degree 0 zero", "0\n0\n\n", everyNumber, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // x - 1 follows, so every case must have made its two line reads.
+    const Outcome run = Dialogue({"1", "K"}, c.input + "1\n1 -1\n\n");
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(Count(run.out, c.line), 1);
+    EXPECT_EQ(Count(run.out, "Solution:"), c.tables + 1);
+    EXPECT_EQ(Count(run.out, "       R     "), c.rows + 1);
+    EXPECT_EQ(Count(run.out, kPrompt), 3);
+  }
+}
+
+TEST(DialogueTest, RandomCoefficients) {
+  FakePlatform platform;
+  // Pairs of (sign draw, magnitude draw); an odd sign draw means minus. The leading
+  // coefficient draws 0 twice before -12.
+  platform.script = {3, 0, 8, 0, 5, 12, 7, 40, 2, 99, 9, 0};
+  const Outcome run = Dialogue({"0", "R"}, "2\n\n\n1\n\n\n", platform);
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_TRUE(Contains(run.out, std::string(kCoefficients) + "-12  -40  99  \n\n")) << run.out;
+  // The script goes round: (9, 0), (3, 0), (8, 0) are 0 as well.
+  EXPECT_TRUE(Contains(run.out, std::string(kCoefficients) + "-12  -40  \n\n")) << run.out;
+  EXPECT_EQ(Count(run.out, "Solution:"), 2);
+  EXPECT_EQ(platform.seeds, 2);
+  // Sign first, then magnitude, for every draw.
+  ASSERT_EQ(platform.ranges.size(), 20u);
+  for (std::size_t i = 0; i < platform.ranges.size(); ++i) {
+    EXPECT_EQ(platform.ranges[i], i % 2 == 0 ? 10 : 100) << "draw " << i;
+  }
+}
+
+TEST(DialogueTest, RandomLeadingZeroForeverEndsTheRedraws) {
+  FakePlatform platform;  // every draw is 0
+  const Outcome run = Dialogue({"0", "R"}, "3\n\n\n", platform);
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_TRUE(Contains(run.out, "Every number is a root of this equation.\n"));
+  EXPECT_TRUE(Contains(run.out, "0  0  0  0  \n"));
+}
+
+TEST(DialogueTest, FailedSolveApologises) {
+  // One root lies near -1e9800, beyond long double.
+  const Outcome run = Dialogue({"1", "K"}, "2\n1e-4900 1e4900 1\n\n2\n1 -3 2\n\n");
+  EXPECT_EQ(run.status, kExitSuccess);
+  const std::string apology = "The resolution can't be completed. I'm sorry.\n";
+  ASSERT_GE(run.out.size(), apology.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - apology.size()), apology);
+  EXPECT_FALSE(Contains(run.out, "Solution:"));
+  EXPECT_EQ(run.rest, "\n\n2\n1 -3 2\n\n");
+}
+
+TEST(DialogueTest, TerminalOnlyBytes) {
+  struct Case {
+    const char* name;
+    bool terminal;
+  };
+  const Case cases[] = {{"pipe", false}, {"terminal", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform platform;
+    const Outcome run = Dialogue({"1", "K"}, "2\n1 -3 2\n\n", platform, c.terminal);
+    EXPECT_EQ(Count(run.out, "\x1b[H\x1b[2J"), c.terminal ? 2 : 0);
+    EXPECT_EQ(Contains(run.out, "\x1b"), c.terminal);
+    EXPECT_EQ(Contains(run.out, "Press [ENTER] to continue \r   Begin at"), c.terminal);
+    EXPECT_EQ(Contains(run.out, "Press"), c.terminal);
+    EXPECT_EQ(Contains(run.out, "\r"), c.terminal);
+    EXPECT_EQ(platform.pauses, c.terminal ? std::vector<int>{1500} : std::vector<int>{});
+    EXPECT_EQ(Dialogue({}, "", platform, c.terminal).out.find("\x1b[H\x1b[2J\a\n"),
+              c.terminal ? 0 : std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tornal

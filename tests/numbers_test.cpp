@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "console/numbers.h"
+
+namespace tornal {
+namespace {
+
+TEST(ParseRealTest, AcceptsDecimalNumbers) {
+  struct Case {
+    std::string text;
+    long double expected;
+  };
+  const std::string thousandZeros(1000, '0');
+  const Case cases[] = {
+      // Plain forms.
+      {"0", 0},
+      {"-0", -0.0L},
+      {"+2", 2},
+      {"-3", -3},
+      {"007", 7},
+      {"2.5", 2.5L},
+      {"0.1", 0.1L},
+      {".5", 0.5L},
+      {"5.", 5},
+      // Exponents.
+      {"1e3", 1000},
+      {"1E-3", 1e-3L},
+      {"-1.5e+2", -150},
+      {"2e0007", 2e7L},
+      // Many digits are rounded once, correctly.
+      {"1" + thousandZeros, 1e1000L},
+      {"0." + thousandZeros + "1e1001", 1},
+      {"3.14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+      // Near the ends of the range: the largest values pass, tiny ones round toward zero.
+      {"1e4932", 1e4932L},
+      {"1e-4940", 1e-4940L},
+      {"1e-5000", 0},
+      {"-1e-5000", -0.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    long double value = 12345;
+    ASSERT_TRUE(ParseReal(c.text, value));
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+  }
+}
+
+TEST(ParseRealTest, RejectsEverythingElse) {
+  const char* cases[] = {
+      // Empty or incomplete.
+      "", "+", "-", ".", "-.", "e5", "1e", "1e+", "1e-",
+      // Words the C library would take.
+      "inf", "-inf", "INF", "infinity", "nan", "NaN", "nan(1)",
+      // Hexadecimal.
+      "0x10", "0x1p3", "0X1.8P1",
+      // Other notations and junk.
+      "2,5", "1.2.3", "1e1.5", "1e5x", "12abc", "++1", "+-1", "1-", " 1", "1 ", "1\t", "1d3",
+      "\xd9\xa1",
+      // Beyond the range of long double.
+      "1.2e4932", "-1e5000", "1e99999999999999999999",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    long double value = 12345;
+    EXPECT_FALSE(ParseReal(text, value));
+    EXPECT_EQ(value, 12345) << "value written on failure";
+  }
+}
+
+TEST(ParseDegreeTest, Classifies) {
+  struct Case {
+    std::string text;
+    DegreeKind kind;
+    int value;
+  };
+  const Case cases[] = {
+      // Integers from 0 to 30.
+      {"0", DegreeKind::kValid, 0},
+      {"2", DegreeKind::kValid, 2},
+      {"30", DegreeKind::kValid, 30},
+      {"-0", DegreeKind::kValid, 0},
+      {"+7", DegreeKind::kValid, 7},
+      {"007", DegreeKind::kValid, 7},
+      {std::string(5000, '0') + "12", DegreeKind::kValid, 12},
+      // Integers outside, however long.
+      {"31", DegreeKind::kOutOfRange, 0},
+      {"-1", DegreeKind::kOutOfRange, 0},
+      {"256", DegreeKind::kOutOfRange, 0},
+      {"99999999999999999999", DegreeKind::kOutOfRange, 0},
+      {"-99999999999999999999", DegreeKind::kOutOfRange, 0},
+      {std::string(5000, '9'), DegreeKind::kOutOfRange, 0},
+      // Not written as an integer.
+      {"2.5", DegreeKind::kNotInteger, 0},
+      {"2.0", DegreeKind::kNotInteger, 0},
+      {"2e0", DegreeKind::kNotInteger, 0},
+      {"abc", DegreeKind::kNotInteger, 0},
+      {"", DegreeKind::kNotInteger, 0},
+      {"+", DegreeKind::kNotInteger, 0},
+      {"0x1", DegreeKind::kNotInteger, 0},
+      {"2x", DegreeKind::kNotInteger, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    const DegreeText d = ParseDegree(c.text);
+    EXPECT_EQ(d.kind, c.kind);
+    if (c.kind == DegreeKind::kValid) EXPECT_EQ(d.value, c.value);
+  }
+}
+
+TEST(FormatFieldTest, FixedPointInTwentyColumns) {
+  struct Case {
+    const char* name;
+    long double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // Zeros: the sign bit decides the minus sign.
+      {"zero", 0, "        0.0000000000"},
+      {"negative zero", -0.0L, "       -0.0000000000"},
+      {"negative value rounding to zero", -1e-12L, "       -0.0000000000"},
+      // Ordinary values.
+      {"one", 1, "        1.0000000000"},
+      {"negative", -1.5L, "       -1.5000000000"},
+      {"rounds the eleventh decimal", 2.00000000006L, "        2.0000000001"},
+      // Widths: exactly 20, then wider instead of cut.
+      {"fills twenty", 123456789.5L, "123456789.5000000000"},
+      {"needs twenty-one", -123456789.5L, "-123456789.5000000000"},
+      {"1e25 exactly", 1e25L, "10000000000000000000000000.0000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatField(c.value), c.expected);
+  }
+}
+
+TEST(FormatFieldTest, LargestValueSpelledOutInFull) {
+  const std::string text = FormatField(-LDBL_MAX);
+  // 4933 integer digits, a point and ten decimals.
+  ASSERT_EQ(text.size(), 1 + 4933 + 1 + 10);
+  EXPECT_EQ(text.substr(0, 20), "-1189731495357231765");
+  EXPECT_EQ(text.substr(text.size() - 11), ".0000000000");
+}
+
+}  // namespace
+}  // namespace tornal

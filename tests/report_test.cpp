@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/report.h"
+#include "tests/fake_platform.h"
+
+namespace tornal {
+namespace {
+
+// Coefficients in decreasing powers, as they are typed.
+Polynomial Make(std::initializer_list<long double> decreasing) {
+  Polynomial P{};
+  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
+  int i = P.degree;
+  for (long double c : decreasing) P.coef[i--] = c;
+  return P;
+}
+
+Root MakeRoot(long double re, long double im, const char* method) {
+  Root root{};
+  root.re = re;
+  root.im = im;
+  SetMethod(root, method);
+  return root;
+}
+
+const long double kBelow = std::nextafter(kVerificationTolerance, 0.0L);
+
+TEST(ReversedEquationTest, ReversesTheCoefficients) {
+  const Polynomial reversed = ReversedEquation(Make({1, 2, 3, 4}));
+  EXPECT_EQ(reversed.degree, 3);
+  EXPECT_EQ(reversed.coef[3], 4);
+  EXPECT_EQ(reversed.coef[2], 3);
+  EXPECT_EQ(reversed.coef[1], 2);
+  EXPECT_EQ(reversed.coef[0], 1);
+}
+
+TEST(VerificationLetterTest, Letters) {
+  struct Case {
+    const char* name;
+    Polynomial equation;
+    long double re, im;
+    char expected;
+  };
+  const Case cases[] = {
+      // The direct test.
+      {"exact real root", Make({1, -3, 2}), 2, 0, 'R'},
+      {"exact complex root", Make({1, 0, 4}), -0.0L, 2, 'R'},
+      {"neither test passes", Make({1, -3, 2}), 5, 0, 'E'},
+      // The reciprocal test: x - 1e20 one unit in the last place off its root misses by 8;
+      // 1 - 1e20·x at the reciprocal misses by about 1e-19.
+      {"large real root", Make({1, -1e20L}), std::nextafter(1e20L, 1e21L), 0, 'I'},
+      // x² + 1e20 at a slightly wrong 1e10·i: only the reciprocal -1e-10·i is close enough.
+      {"complex root by its reciprocal", Make({1, 0, 1e20L}), 0, 1e10L + 1e-8L, 'I'},
+      // The strict boundary: |a·2 + 0| = 2a fails, the reversed |0·0.5 + a| = a decides.
+      {"reciprocal residual exactly the tolerance", Make({kVerificationTolerance, 0}), 2, 0, 'E'},
+      {"reciprocal residual just below", Make({kBelow, 0}), 2, 0, 'I'},
+      // A zero root has no reciprocal.
+      {"zero root, residual exactly the tolerance", Make({1, kVerificationTolerance}), 0, 0, 'E'},
+      {"zero root, residual just below", Make({1, kBelow}), 0, 0, 'R'},
+      {"negative zero root", Make({1, 1}), -0.0L, 0, 'E'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(VerificationLetter(c.equation, ReversedEquation(c.equation),
+                                 MakeRoot(c.re, c.im, "Test")),
+              c.expected);
+  }
+}
+
+const char kRule[] = "-----------------------------------------------------------------\n";
+const char kHeading[] = "   #         real part        imaginary part     test   method  \n";
+
+TEST(ResultsTableTest, RowsFieldByField) {
+  RootTable results{};
+  results.roots[1] = MakeRoot(-0.0L, 2, "SecDg");
+  results.roots[2] = MakeRoot(-0.0L, -2, "SecDg");
+  const char letters[] = {0, 'R', 'I'};
+  std::ostringstream out;
+  WriteResultsTable(out, Make({1, 0, 4}), results, letters);
+  EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule +
+                           "   1       -0.0000000000        2.0000000000       R     SecDg\n"
+                           "   2       -0.0000000000       -2.0000000000       I     SecDg\n" +
+                           kRule + "\n");
+}
+
+TEST(ResultsTableTest, DegreeZeroHasNoRows) {
+  RootTable results{};
+  std::ostringstream out;
+  WriteResultsTable(out, Make({5}), results, "");
+  EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule + kRule + "\n");
+}
+
+TEST(TimesLineTest, BlankFilledFields) {
+  const std::string line = TimesLine({9, 5, 3, 7}, {0, 0, 0, 0});
+  EXPECT_EQ(line, "   Begin at  9: 5: 3: 7                    End at  0: 0: 0: 0  ");
+  EXPECT_EQ(line.size(), 63u);
+  EXPECT_EQ(TimesLine({23, 59, 59, 99}, {10, 10, 10, 10}),
+            "   Begin at 23:59:59:99                    End at 10:10:10:10  ");
+}
+
+// The report of x² - 3x + 2 with its two exact roots, and what it leaves of the input.
+struct ReportRun {
+  std::string output;
+  std::string rest;  // the input after the report
+  FakePlatform platform;
+};
+
+void RunReport(bool terminal, const std::string& input, ReportRun& run) {
+  RootTable results{};
+  results.roots[1] = MakeRoot(1, 0, "Integ");
+  results.roots[2] = MakeRoot(2, 0, "Integ");
+  std::istringstream in(input);
+  std::ostringstream out;
+  Keyboard keyboard(in, out);
+  Report(Make({1, -3, 2}), results, {9, 5, 3, 7}, {9, 5, 3, 8}, out, terminal, keyboard,
+         run.platform);
+  run.output = out.str();
+  std::getline(in, run.rest, '\0');
+}
+
+const char kRows[] =
+    "   1        1.0000000000        0.0000000000       R     Integ\n"
+    "   2        2.0000000000        0.0000000000       R     Integ\n";
+const char kTimes[] = "   Begin at  9: 5: 3: 7                    End at  9: 5: 3: 8  ";
+
+TEST(ReportTest, PlainTextOffTerminal) {
+  ReportRun run;
+  RunReport(false, " rest of the coefficient line\n\nnext", run);
+  EXPECT_EQ(run.output, std::string("Solution:\n\n") + kRule + kHeading + kRule + kRows + kRule +
+                            "\n" + kTimes + "\n");
+  EXPECT_TRUE(run.platform.pauses.empty());
+  EXPECT_EQ(run.rest, "next") << "two line reads";
+}
+
+TEST(ReportTest, TimesOverwriteThePausePromptOnTerminal) {
+  ReportRun run;
+  RunReport(true, "\n\nnext", run);
+  EXPECT_EQ(run.output, std::string("Solution:\n\n") + kRule + kHeading + kRule + kRows + kRule +
+                            "\n" + "Press [ENTER] to continue \r" + kTimes);
+  EXPECT_EQ(run.platform.pauses, std::vector<int>{1500});
+  EXPECT_EQ(run.rest, "next");
+}
+
+TEST(ReportTest, LineReadsReturnAtEndOfInput) {
+  ReportRun run;
+  RunReport(false, "", run);
+  EXPECT_EQ(run.rest, "");
+}
+
+}  // namespace
+}  // namespace tornal

@@ -17,8 +17,8 @@ constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
 constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 
-// Runs of negligible coefficients are separated by at least one other coefficient, so a
-// polynomial of degree 30 has at most 16 of them.
+// Room for the run counters; runs are separated by at least one other coefficient, so a
+// polynomial of degree 30 closes at most 15 of them.
 constexpr int kMaxRuns = 30;
 
 }  // namespace
@@ -51,14 +51,14 @@ void FindPowerStep(Polynomial P, std::uint8_t& k, std::uint8_t& found) {
   for (int r = 2; r < j; ++r) step = Gcd(counter[r] + 1, step);
   k = static_cast<std::uint8_t>(step);
 
+  // A coefficient of magnitude exactly the tolerance counts in the scan but not in the check
+  // below, so the runs can propose a step of 1 or one that does not divide the degree.
+  if (step < 2 || n % step != 0) return;
   // The runs only propose k: every coefficient off the multiples of k must be negligible.
-  bool powerForm = true;
   for (i = 0; i <= n; ++i) {
-    if ((i + 1) % step != 1 && std::fabs(P.coef[i]) > kNegligibleTolerance) powerForm = false;
+    if (i % step != 0 && std::fabs(P.coef[i]) > kNegligibleTolerance) return;
   }
-  // A coefficient of magnitude exactly the tolerance counts in the scan but not in the check,
-  // which can leave a step of 1 or one that does not divide the degree.
-  if (powerForm && step >= 2 && n % step == 0) found = 1;
+  found = 1;
 }
 
 void PolarForm(long double re, long double im, long double& modulus, long double& angle) {

@@ -1,0 +1,187 @@
+// The built program through pipes: standard output is not a terminal, so the output is
+// plain text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/usage.h"
+#include "tests/program_runner.h"
+
+namespace tornal {
+namespace {
+
+const char kPrompt[] = "Equation's degree (from 2 to 30 )  = ";
+const char kCoefficients[] = "Coefficients following the decreasing powers of 'x' : \n\n";
+const char kRule[] = "-----------------------------------------------------------------\n";
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The output with every times line replaced by "<times>".
+std::string MaskTimes(const std::string& out) {
+  return std::regex_replace(out, std::regex(kTimesLinePattern), "<times>");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ProgramTest, OneEquationByteForByte) {
+  const ProgramRun run = RunTornal({"1", "K"}, "2\n1 -3 2\n\n");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(MaskTimes(run.out),
+            std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+                "   #         real part        imaginary part     test   method  \n" + kRule +
+                "   1        1.0000000000        0.0000000000       R     Integ\n"
+                "   2        2.0000000000        0.0000000000       R     Integ\n" +
+                kRule + "\n" + "<times>\n" + kPrompt + "\n");
+}
+
+TEST(ProgramTest, UsageBox) {
+  std::ostringstream box;
+  WriteUsage(box, false);
+  const std::vector<std::string> cases[] = {{}, {"2", "K"}};
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(arguments.empty() ? "no arguments" : "2 K");
+    const ProgramRun run = RunTornal(arguments, "1\n");
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, box.str());
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(ProgramTest, ExitStatuses) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int status;
+    std::string err;  // part of the error stream; empty: nothing there
+  };
+  const Case cases[] = {
+      {"end of input at the prompt", "", 0, ""},
+      {"end of input after an equation", "1\n1 -1\n\n", 0, ""},
+      {"not a number", "abc\n", 106, "\"abc\""},
+      {"not a number among the coefficients", "2\n1 1e 2\n", 106, "\"1e\""},
+      {"end of input mid-equation", "2\n1 -3", 106, "ended"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({"1", "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, c.status);
+    if (c.err.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_TRUE(Contains(run.err, c.err)) << run.err;
+    }
+  }
+}
+
+TEST(ProgramTest, DegreeOutsideTheRangeIsAskedAgain) {
+  const ProgramRun run = RunTornal({"1", "K"}, "31\n2\n1 -3 2\n\n");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Contains(run.out, std::string(kPrompt) + "\nThe degree must be from 0 to 30.\n" +
+                                    kPrompt + "\n" + kCoefficients))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, "   2        2.0000000000        0.0000000000       R"));
+}
+
+TEST(ProgramTest, ZeroLeadingCoefficientLowersTheDegree) {
+  const ProgramRun run = RunTornal({"1", "K"}, "2\n0 1 -2\n\n");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Contains(run.out, std::string(kCoefficients) +
+                                    "The leading coefficient is 0: solving the equation of "
+                                    "degree 1.\n\nSolution:"))
+      << run.out;
+  EXPECT_TRUE(Contains(run.out, kRule + std::string("   1        2.0000000000        "
+                                                    "0.0000000000       R     ")))
+      << run.out;
+  EXPECT_FALSE(Contains(run.out, "   2 "));
+}
+
+// One random equation as printed: its coefficients and the rows of its table.
+struct Drawn {
+  std::vector<long> coefficients;  // highest power first
+  std::vector<long double> re, im;
+  bool apology = false;
+};
+
+std::vector<Drawn> ParseRandomRun(const std::string& out) {
+  const std::vector<std::string> lines = Lines(out);
+  std::vector<Drawn> equations;
+  for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+    if (lines[i] != "Coefficients following the decreasing powers of 'x' : ") continue;
+    Drawn d;
+    std::istringstream numbers(lines[i + 2]);
+    for (long c; numbers >> c;) d.coefficients.push_back(c);
+    std::size_t j = i + 4;
+    d.apology = j < lines.size() && lines[j] == "The resolution can't be completed. I'm sorry.";
+    // "Solution:", "", rule, heading, rule, then the rows up to the next rule.
+    for (j += 5; !d.apology && j < lines.size() && lines[j] + "\n" != kRule; ++j) {
+      std::istringstream row(lines[j]);
+      int number;
+      long double re, im;
+      row >> number >> re >> im;
+      d.re.push_back(re);
+      d.im.push_back(im);
+    }
+    equations.push_back(d);
+  }
+  return equations;
+}
+
+TEST(ProgramTest, RandomCoefficients) {
+  // Twenty equations of degree 2, each followed by its two Enters, then one of degree 5.
+  std::string input;
+  for (int i = 0; i < 20; ++i) input += "2\n\n\n";
+  input += "5\n";
+  const ProgramRun run = RunTornal({"0", "R"}, input);
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<Drawn> equations = ParseRandomRun(run.out);
+  ASSERT_EQ(equations.size(), 21u) << run.out;
+  bool allAlike = true;
+  for (std::size_t e = 0; e < equations.size(); ++e) {
+    SCOPED_TRACE("equation " + std::to_string(e + 1));
+    const Drawn& d = equations[e];
+    const std::size_t degree = e < 20 ? 2 : 5;
+    ASSERT_EQ(d.coefficients.size(), degree + 1);
+    for (long c : d.coefficients) {
+      EXPECT_GE(c, -99);
+      EXPECT_LE(c, 99);
+    }
+    EXPECT_NE(d.coefficients[0], 0);
+    if (e > 0 && e < 20 && d.coefficients != equations[0].coefficients) allAlike = false;
+    if (d.apology) continue;
+    // As many rows as the degree, and the roots sum to -c[degree-1]/c[degree].
+    ASSERT_EQ(d.re.size(), degree);
+    long double sumRe = 0, sumIm = 0;
+    for (std::size_t r = 0; r < degree; ++r) {
+      sumRe += d.re[r];
+      sumIm += d.im[r];
+    }
+    const long double expected =
+        -static_cast<long double>(d.coefficients[1]) / d.coefficients[0];
+    EXPECT_NEAR(static_cast<double>(sumRe), static_cast<double>(expected), 1e-6);
+    EXPECT_NEAR(static_cast<double>(sumIm), 0.0, 1e-6);
+  }
+  EXPECT_FALSE(allAlike) << "every equation drew the same coefficients";
+  EXPECT_FALSE(equations[19].apology) << "a quadratic is always solved";
+}
+
+}  // namespace
+}  // namespace tornal

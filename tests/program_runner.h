@@ -1,0 +1,28 @@
+// Runs the built program as a child process for the end-to-end tests.
+#ifndef TORNAL_TESTS_PROGRAM_RUNNER_H_
+#define TORNAL_TESTS_PROGRAM_RUNNER_H_
+
+#include <string>
+#include <vector>
+
+namespace tornal {
+
+struct ProgramRun {
+  bool exited = false;  // false when it was killed, after the timeout or by a signal
+  int status = -1;      // the exit status when it exited
+  std::string out;
+  std::string err;
+};
+
+// Starts the program with the arguments, writes input to its standard input and closes it,
+// and collects standard output and error through pipes until it ends. A run that takes
+// longer than timeoutMs is killed.
+ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
+                     int timeoutMs = 10000);
+
+// The times line without its line end; the times vary, so tests match its shape.
+extern const char kTimesLinePattern[];
+
+}  // namespace tornal
+
+#endif  // TORNAL_TESTS_PROGRAM_RUNNER_H_

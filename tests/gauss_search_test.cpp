@@ -1,1 +1,119 @@
+#include "engine/gauss_search.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace tornal {
+namespace {
+
+using Coefficients = std::vector<long double>;  // decreasing powers, as they are typed
+
+Coefficients Times(const Coefficients& a, const Coefficients& b) {
+  Coefficients product(a.size() + b.size() - 1, 0);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < b.size(); ++j) product[i + j] += a[i] * b[j];
+  }
+  return product;
+}
+
+Coefficients Product(std::initializer_list<Coefficients> factors) {
+  Coefficients product = {1};
+  for (const Coefficients& f : factors) product = Times(product, f);
+  return product;
+}
+
+Polynomial Make(const Coefficients& decreasing) {
+  Polynomial P{};
+  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
+  for (std::size_t i = 0; i < decreasing.size(); ++i) P.coef[P.degree - i] = decreasing[i];
+  return P;
+}
+
+struct Pair {
+  long double re, im;
+};
+
+struct Case {
+  const char* name;
+  Coefficients P;
+  std::uint16_t gaussLimit;
+  std::vector<Pair> roots;  // appended, in order, all tagged "Gauss"
+  Coefficients after;       // P afterwards
+  bool tryGauss;
+};
+
+TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
+  const Coefficients x3minus2 = {1, 0, 0, -2};
+  const Coefficients zeroConstant = {1, 0, 1, 0};
+  const Coefficients hugeSum = {1, 2147483647, 0, 1};
+  const Coefficients notIntegral = {1, 0, 0.5L, 3e9L};
+  const Coefficients farImaginary = Product({{1, 0, 3600}, {1, 1, 1}});
+  // 4e8·(x² + 1)(x² + 4)(x² - 1)²(x⁴ + 1): after x² + 1 is divided out a coefficient of
+  // -2.8e9 is left, so the pass ends before it reaches x² + 4.
+  const Coefficients oversizedQuotient =
+      Times({4e8L}, Product({{1, 0, 1}, {1, 0, 4}, {1, 0, -1}, {1, 0, -1}, {1, 0, 0, 0, 1}}));
+  const Case cases[] = {
+      // Family 1, pure imaginary pairs, in increasing m.
+      {"(x² + 1)(x² + 4)", {1, 0, 5, 0, 4}, 50, {{0, 1}, {0, -1}, {0, 2}, {0, -2}}, {1}, true},
+      // Family 2: A (r = a), B (r = -a), C (r = b), D (r = -b).
+      {"x⁴ + 4: A then B", {1, 0, 0, 0, 4}, 50, {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}, {1},
+       true},
+      {"family 1 then B", Product({{1, 0, 4}, {1, 2, 5}}), 50,
+       {{0, 2}, {0, -2}, {-1, 2}, {-1, -2}}, {1}, true},
+      {"A then C", Product({{1, -2, 5}, {1, -6, 10}}), 50, {{1, 2}, {1, -2}, {3, 1}, {3, -1}},
+       {1}, true},
+      {"D", Product({{1, 6, 10}, {1, 1}}), 50, {{-3, 1}, {-3, -1}}, {1, 1}, true},
+      {"non-Gaussian factor left", Product({{1, -4, 13}, {1, 2, 5}, {3, 1, 7}}), 50,
+       {{-1, 2}, {-1, -2}, {2, 3}, {2, -3}}, {3, 1, 7}, true},
+      // The degree falling below 2 ends the pass at once.
+      {"degree 1 left", {1, 1, 1, 1}, 50, {{0, 1}, {0, -1}}, {1, 1}, true},
+      // A repeated factor: family 1 is not retried; D repeats B and takes the second copy.
+      {"(x² + 1)²", {1, 0, 2, 0, 1}, 50, {{0, 1}, {0, -1}}, {1, 0, 1}, true},
+      {"(x² + 2x + 2)²", Product({{1, 2, 2}, {1, 2, 2}}), 50,
+       {{-1, 1}, {-1, -1}, {-1, 1}, {-1, -1}}, {1}, true},
+      // The cap: m = 60 lies beyond 50.
+      {"60i at limit 50", farImaginary, 50, {}, farImaginary, false},
+      {"60i at limit 200", farImaginary, 200, {{0, 60}, {0, -60}}, {1, 1, 1}, true},
+      // (x² - 4x + 5)(x² + 450000000x + 400000000): L[1] + 2r·d = 2250000000 does not fit
+      // 32 bits; the screens must not wrap.
+      {"screens beyond 32 bits", Product({{1, -4, 5}, {1, 450000000, 400000000}}), 50,
+       {{2, 1}, {2, -1}}, {1, 450000000, 400000000}, true},
+      {"quotient beyond 32 bits", oversizedQuotient, 50, {{0, 1}, {0, -1}},
+       Times({4e8L}, Product({{1, 0, 4}, {1, 0, -1}, {1, 0, -1}, {1, 0, 0, 0, 1}})), true},
+      // Rescaled first: 0.5x⁴ + 2 becomes x⁴ + 4.
+      {"rescaled", {0.5L, 0, 0, 0, 2}, 50, {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}, {1}, true},
+      // Nothing found or nothing to work on.
+      {"x³ - 2", x3minus2, 50, {}, x3minus2, false},
+      {"constant term 0", zeroConstant, 200, {}, zeroConstant, false},
+      {"value at 1 beyond 32 bits", hugeSum, 50, {}, hugeSum, false},
+      {"not integral", notIntegral, 50, {}, notIntegral, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Polynomial P = Make(c.P);
+    RootTable RT{};
+    std::uint8_t rootCount = 1;
+    bool tryGauss = true;
+    GaussSearch(P, RT, rootCount, tryGauss, c.gaussLimit);
+
+    EXPECT_EQ(tryGauss, c.tryGauss);
+    ASSERT_EQ(rootCount, 1 + c.roots.size());
+    for (std::size_t i = 0; i < c.roots.size(); ++i) {
+      const Root& root = RT.roots[2 + i];
+      EXPECT_EQ(root.re, c.roots[i].re) << "root " << i;
+      EXPECT_EQ(root.im, c.roots[i].im) << "root " << i;
+      EXPECT_STREQ(root.method, "Gauss") << "root " << i;
+    }
+    const Polynomial after = Make(c.after);
+    ASSERT_EQ(P.degree, after.degree);
+    for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], after.coef[i]) << "coef " << i;
+  }
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,0 +1,167 @@
+// The built program on a pseudo-terminal: clear screen, bell, the pause, and the times written
+// over the pause prompt.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/usage.h"
+#include "tests/program_runner.h"
+
+namespace tornal {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The program with a pseudo-terminal as its standard input, output and error. Echo and
+// output processing are off, so the output holds exactly the bytes the program wrote.
+class TerminalSession {
+ public:
+  explicit TerminalSession(const std::vector<std::string>& arguments) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    const std::string slave = ptsname(master_);
+    std::vector<std::string> copies(arguments);
+    std::string program = TORNAL_BINARY;
+    std::vector<char*> argv{&program[0]};
+    for (std::string& a : copies) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      setsid();
+      const int fd = open(slave.c_str(), O_RDWR);
+      termios mode{};
+      tcgetattr(fd, &mode);
+      mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+      mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+      tcsetattr(fd, TCSANOW, &mode);
+      dup2(fd, STDIN_FILENO);
+      dup2(fd, STDOUT_FILENO);
+      dup2(fd, STDERR_FILENO);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+
+  ~TerminalSession() {
+    if (pid_ > 0 && !reaped_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+
+  bool started() const { return master_ >= 0 && pid_ > 0; }
+
+  // Reads until done() holds, the program closes the terminal, or timeoutMs passes.
+  void ReadUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done() && !closed_) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return;
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n > 0) {
+        output.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        closed_ = true;  // EIO: every slave descriptor is closed
+      }
+    }
+  }
+
+  // Where needle starts in the output after position from, once read; npos if it never came.
+  std::size_t ReadUntil(const std::string& needle, std::size_t from = 0) {
+    ReadUntil([&] { return output.find(needle, from) != std::string::npos; });
+    return output.find(needle, from);
+  }
+
+  void Type(const std::string& text) {
+    ASSERT_EQ(write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // Waits for the end of the program; returns its exit status, or -1.
+  int Finish(int timeoutMs = 10000) {
+    ReadUntil([] { return false; }, timeoutMs);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    int wstatus = 0;
+    while (waitpid(pid_, &wstatus, WNOHANG) == 0) {
+      if (Clock::now() > deadline) return -1;
+      usleep(1000);
+    }
+    reaped_ = true;
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  }
+
+  std::string output;
+
+ private:
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool closed_ = false;
+  bool reaped_ = false;
+};
+
+const char kClear[] = "\x1b[H\x1b[2J";
+const char kPrompt[] = "Equation's degree (from 2 to 30 )  = ";
+const char kPausePrompt[] = "Press [ENTER] to continue ";
+
+TEST(TerminalTest, UsageClearsTheScreenAndRingsTheBell) {
+  TerminalSession session({});
+  ASSERT_TRUE(session.started());
+  EXPECT_EQ(session.Finish(), 0);
+  std::ostringstream box;
+  WriteUsage(box, true);
+  EXPECT_EQ(session.output, box.str());
+  EXPECT_EQ(session.output.rfind(std::string(kClear) + "\a\n", 0), 0u);
+}
+
+TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
+  TerminalSession session({"1", "K"});
+  ASSERT_TRUE(session.started());
+  // The prompt shows before the program waits for the degree.
+  ASSERT_EQ(session.ReadUntil(kPrompt), std::string(kClear).size()) << session.output;
+  EXPECT_EQ(session.output.rfind(kClear, 0), 0u);
+  session.Type("2\n1 -3 2\n");
+
+  const std::size_t prompt = session.ReadUntil(kPausePrompt);
+  ASSERT_NE(prompt, std::string::npos) << session.output;
+  const Clock::time_point shown = Clock::now();
+  const std::size_t after = prompt + std::string(kPausePrompt).size();
+  const std::size_t end = session.ReadUntil("  End at ", after);
+  ASSERT_NE(end, std::string::npos) << session.output;
+  const auto paused =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown).count();
+  EXPECT_GE(paused, 1400);
+  // A carriage return and then the times, on the same line as the prompt.
+  const std::size_t lineEnd = end + std::string("  End at  9: 5: 3: 7  ").size();
+  session.ReadUntil([&] { return session.output.size() >= lineEnd; });
+  EXPECT_TRUE(std::regex_match(session.output.substr(after),
+                               std::regex(std::string("\\r") + kTimesLinePattern)))
+      << session.output.substr(after);
+
+  // One Enter ends the equation; the next one starts on a clear screen.
+  session.Type("\n");
+  ASSERT_NE(session.ReadUntil(std::string(kClear) + kPrompt, after), std::string::npos)
+      << session.output.substr(after);
+  session.Type("\x04");  // end of input at the degree prompt
+  EXPECT_EQ(session.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace tornal

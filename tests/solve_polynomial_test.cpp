@@ -32,7 +32,9 @@ struct Case {
 TEST(SolvePolynomialTest, ClosedForms) {
   const Case cases[] = {
       {"degree 0 has no roots", Make({5}), {}},
-      {"degree 1", Make({4, -2}), {{0.5L, 0, "FstDg"}}},
+      // The rational search takes every degree-1 root it can make integral.
+      {"degree 1 rational", Make({4, -2}), {{0.5L, 0, "Ratnl"}}},
+      {"degree 1 beyond 32 bits", Make({3e9L, 1}), {{-1 / 3e9L, 0, "FstDg"}}},
       {"degree 2 complex", Make({2, 0, 8}), {{-0.0L, 2, "SecDg"}, {-0.0L, -2, "SecDg"}}},
       {"degree 2 irrational", Make({1, 0, -2}),
        {{std::sqrt(2.0L), 0, "SecDg"}, {-std::sqrt(2.0L), 0, "SecDg"}}},

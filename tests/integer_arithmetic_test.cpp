@@ -14,8 +14,10 @@ TEST(IntegerArithmeticTest, RoundTiesToEven) {
     long double x, expected;
   };
   const Case cases[] = {
-      {2.5L, 2},  {3.5L, 4},     {-2.5L, -2},   {-3.5L, -4},    {0.5L, 0},
-      {1.4999999L, 1}, {-1.5000001L, -2}, {7, 7}, {1e20L, 1e20L}, {2147483647.5L, 2147483648.0L},
+      // Halfway cases go to the even neighbour.
+      {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {2147483647.5L, 2147483648.0L},
+      // Others to the nearest; the result stays extended, so it may be beyond 32 bits.
+      {1.4999999L, 1}, {-1.5000001L, -2}, {7, 7}, {1e20L, 1e20L},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Round(" << c.x << ")");

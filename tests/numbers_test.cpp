@@ -108,7 +108,9 @@ TEST(ParseDegreeTest, Classifies) {
     SCOPED_TRACE(c.text.substr(0, 40));
     const DegreeText d = ParseDegree(c.text);
     EXPECT_EQ(d.kind, c.kind);
-    if (c.kind == DegreeKind::kValid) EXPECT_EQ(d.value, c.value);
+    if (c.kind == DegreeKind::kValid) {
+      EXPECT_EQ(d.value, c.value);
+    }
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,16 +21,19 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// The output with every times line replaced by "<times>".
-std::string MaskTimes(const std::string& out) {
-  return std::regex_replace(out, std::regex(kTimesLinePattern), "<times>");
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The output with every times line replaced by "<times>".
+std::string MaskTimes(const std::string& out) {
+  std::string masked;
+  for (const std::string& line : Lines(out)) masked += (IsTimesLine(line) ? "<times>" : line) + "\n";
+  if (!out.empty() && out.back() != '\n') masked.pop_back();
+  return masked;
 }
 
 TEST(ProgramTest, OneEquationByteForByte) {

@@ -30,12 +30,30 @@ void Drain(int& fd, std::string& into) {
   }
 }
 
+// Two columns, blank-filled, never a leading zero, at most limit.
+bool IsTimeField(const std::string& text, std::size_t at, int limit) {
+  const char tens = text[at], ones = text[at + 1];
+  if (ones < '0' || ones > '9') return false;
+  if (tens == ' ') return true;
+  return tens >= '1' && tens <= '9' && (tens - '0') * 10 + (ones - '0') <= limit;
+}
+
+bool IsTime(const std::string& text, std::size_t at) {
+  return IsTimeField(text, at, 23) && text[at + 2] == ':' && IsTimeField(text, at + 3, 59) &&
+         text[at + 5] == ':' && IsTimeField(text, at + 6, 60) && text[at + 8] == ':' &&
+         IsTimeField(text, at + 9, 99);
+}
+
 }  // namespace
 
-// Each time is four numbers in two columns, blank-filled, never with a leading zero.
-const char kTimesLinePattern[] =
-    "   Begin at ( \\d|1\\d|2[0-3]):( \\d|[1-5]\\d):( \\d|[1-5]\\d|60):( \\d|[1-9]\\d) {18}"
-    "  End at ( \\d|1\\d|2[0-3]):( \\d|[1-5]\\d):( \\d|[1-5]\\d|60):( \\d|[1-9]\\d)  ";
+bool IsTimesLine(const std::string& line) {
+  const std::string begin = "   Begin at ";
+  const std::string middle = std::string(18, ' ') + "  End at ";
+  if (line.size() != 63) return false;
+  return line.compare(0, begin.size(), begin) == 0 && IsTime(line, 12) &&
+         line.compare(23, middle.size(), middle) == 0 && IsTime(line, 50) &&
+         line.compare(61, 2, "  ") == 0;
+}
 
 ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
                      int timeoutMs) {

@@ -20,8 +20,8 @@ struct ProgramRun {
 ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
                      int timeoutMs = 10000);
 
-// The times line without its line end; the times vary, so tests match its shape.
-extern const char kTimesLinePattern[];
+// Whether line (without its line end) is a times line: the times vary, so tests check its shape.
+bool IsTimesLine(const std::string& line);
 
 }  // namespace tornal
 

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,9 +150,8 @@ TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
   // A carriage return and then the times, on the same line as the prompt.
   const std::size_t lineEnd = end + std::string("  End at  9: 5: 3: 7  ").size();
   session.ReadUntil([&] { return session.output.size() >= lineEnd; });
-  EXPECT_TRUE(std::regex_match(session.output.substr(after),
-                               std::regex(std::string("\\r") + kTimesLinePattern)))
-      << session.output.substr(after);
+  const std::string rest = session.output.substr(after);
+  EXPECT_TRUE(rest.size() == 64 && rest[0] == '\r' && IsTimesLine(rest.substr(1))) << rest;
 
   // One Enter ends the equation; the next one starts on a clear screen.
   session.Type("\n");

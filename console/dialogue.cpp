@@ -183,7 +183,7 @@ std::optional<int> Dialogue::SolveAndReport() {
   while (degree > 0 && equation_.coef[degree] == 0) --degree;
   if (equation_.coef[degree] == 0) {
     out_ << "Every number is a root of this equation.\n";
-    if (terminal_) out_ << "Press [ENTER] to continue ";
+    if (terminal_) out_ << kPausePrompt;
     AwaitEnter(keyboard_);
     return std::nullopt;
   }

@@ -7,8 +7,6 @@
 namespace tornal {
 namespace {
 
-const char kPausePrompt[] = "Press [ENTER] to continue ";
-
 void WriteRule(std::ostream& out) { out << std::string(65, '-') << '\n'; }
 
 // Each of the four numbers right-aligned in two columns, filled with a blank.

@@ -14,6 +14,8 @@ namespace tornal {
 
 // A residual below this (strictly) passes a verification test.
 constexpr long double kVerificationTolerance = 1e-10L;
+// Stands on a terminal while the program waits; the times replace it after the pause.
+constexpr char kPausePrompt[] = "Press [ENTER] to continue ";
 // How long the pause prompt stands before the times replace it.
 constexpr int kPauseMilliseconds = 1500;
 

@@ -185,5 +185,57 @@ TEST(ProgramTest, RandomCoefficients) {
   EXPECT_FALSE(equations[19].apology) << "a quadratic is always solved";
 }
 
+
+// Whole tables of equations that go through the exact methods, the substitution and
+// Bairstow's iteration.
+TEST(ProgramTest, TablesOfEachMethod) {
+  struct Case {
+    const char* name;
+    const char* effort;
+    std::string input;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"integer roots", "0", "3\n1 -6 11 -6\n\n",
+       "   1        1.0000000000        0.0000000000       R     Integ\n"
+       "   2        2.0000000000        0.0000000000       R     Integ\n"
+       "   3        3.0000000000        0.0000000000       R     Integ\n"},
+      {"integer roots then a complex pair", "1", "4\n1 -3 6 -12 8\n\n",
+       "   1        1.0000000000        0.0000000000       R     Integ\n"
+       "   2        2.0000000000        0.0000000000       R     Integ\n"
+       "   3       -0.0000000000        2.0000000000       R     SecDg\n"
+       "   4       -0.0000000000       -2.0000000000       R     SecDg\n"},
+      {"cube roots of 2, the real one exactly real", "1", "3\n1 0 0 -2\n\n",
+       "   1       -0.6299605249        1.0911236360       R     Subst\n"
+       "   2       -0.6299605249       -1.0911236360       R     Subst\n"
+       "   3        1.2599210499        0.0000000000       R     Subst\n"},
+      {"rational roots", "0", "3\n6 -5 -2 1\n\n",
+       "   1        1.0000000000        0.0000000000       R     Integ\n"
+       "   2       -0.5000000000        0.0000000000       R     Ratnl\n"
+       "   3        0.3333333333        0.0000000000       R     Ratnl\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({c.effort, "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(MaskTimes(run.out),
+              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+                  "   #         real part        imaginary part     test   method  \n" +
+                  kRule + c.rows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+  }
+}
+
+TEST(ProgramTest, FailedSolveApologises) {
+  // Bairstow's iteration runs out of starts at effort 0 after two quadratic factors.
+  const ProgramRun run = RunTornal({"0", "K"}, "7\n-27 -76 -15 34 -37 12 -57 -56\n\n2\n1 0 1\n");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, std::string(kPrompt) + "\n" + kCoefficients + "\n" +
+                         "The resolution can't be completed. I'm sorry.\n");
+}
+
 }  // namespace
 }  // namespace tornal

@@ -1,9 +1,11 @@
 // Times SolvePolynomial on the equations of a file in the program's keyboard form, so that the
 // whole program (pipe_benchmark) can be set beside the engine on the very same equations.
-// Usage: engine_time FILE [EFFORT [PASSES]]. Prints "name value" lines.
+// Usage: engine_time [--each] FILE [EFFORT [PASSES]]. Prints "name value" lines; with --each
+// first one line per equation: its index, its best time in microseconds and whether it failed.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -20,10 +22,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultPasses = 5;
 constexpr int kMaxPasses = 1000;
+constexpr const char kEachFlag[] = "--each";
 
 int Main(int argc, char** argv) {
+  const bool each = argc > 1 && std::strcmp(argv[1], kEachFlag) == 0;
+  if (each) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2 || argc > 4) {
-    std::cerr << "usage: engine_time FILE [EFFORT [PASSES]]\n";
+    std::cerr << "usage: engine_time [--each] FILE [EFFORT [PASSES]]\n";
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -48,6 +56,7 @@ int Main(int argc, char** argv) {
 
   // Each pass solves the whole file in order, as the program does; the best pass counts.
   PerEquationTimes times(equations.size());
+  std::vector<bool> failedAt(equations.size(), false);
   RootTable table{};
   double bestPass = 0;
   int failed = 0;
@@ -60,11 +69,18 @@ int Main(int argc, char** argv) {
       const double seconds = std::chrono::duration<double>(end - begin).count();
       times.Record(i, seconds);
       passSeconds += seconds;
-      if (pass == 0 && table.complete == 0) ++failed;
+      if (pass == 0 && table.complete == 0) {
+        ++failed;
+        failedAt[i] = true;
+      }
     }
     if (pass == 0 || passSeconds < bestPass) bestPass = passSeconds;
   }
 
+  for (std::size_t i = 0; each && i < equations.size(); ++i) {
+    std::cout << "equation " << i << ' ' << times.BestMicros(i) << ' '
+              << (failedAt[i] ? "failed" : "solved") << '\n';
+  }
   const double count = static_cast<double>(equations.size());
   std::cout << "equations " << equations.size() << '\n'
             << "failed " << failed << '\n'

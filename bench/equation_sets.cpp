@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "bench/draws.h"
 #include "engine/tolerances.h"
@@ -197,15 +199,36 @@ std::vector<bool> OnlyConstantFractional(int degree) {
   return fractional;
 }
 
+// x^degree + Σ terms[j].second·x^terms[j].first.
+Polynomial Sparse(int degree, std::initializer_list<std::pair<int, long double>> terms) {
+  Polynomial P{};
+  P.degree = static_cast<std::uint8_t>(degree);
+  P.coef[degree] = 1;
+  for (const auto& term : terms) P.coef[term.first] = term.second;
+  return P;
+}
+
+// A real in (-1, 1) with 60 random bits: no multiplier up to a million makes it an integer
+// by design, so each such coefficient takes a long search.
+long double FullPrecisionReal(Draws& draws) {
+  constexpr int kHalfBits = 1 << 30;
+  const long double high = draws.Below(kHalfBits);
+  const long double low = draws.Below(kHalfBits);
+  return 2 * ((high + low / kHalfBits) / kHalfBits) - 1;
+}
+
 EquationSet WorstDivisors() {
   EquationSet set{"worst/divisors", {}};
   Draws draws(0xD1F150);
-  // 720720 and 1081080 have 240 and 256 divisors, 735134400 has 1344.
+  // 1396755360, 2095133040, 1102701600 and 735134400 have over 500 divisors up to 10000;
+  // 720720 and 1081080 about 200. Most of the divisor pairs pass the screens and cost two
+  // evaluations each.
+  set.equations.push_back(
+      ManyDivisors(draws, 30, 1396755360, 1396755360, 2095133040, 2095133040));
+  set.equations.push_back(ManyDivisors(draws, 30, 735134400, 1102701600, 2095133040, 2095133040));
+  set.equations.push_back(ManyDivisors(draws, 29, 735134400, 735134400, 1396755360, 1396755360));
   set.equations.push_back(ManyDivisors(draws, 30, 720720, 720720, 720720, 720720));
   set.equations.push_back(ManyDivisors(draws, 30, 1081080, 720720, 1081080, -1081080));
-  set.equations.push_back(ManyDivisors(draws, 30, 735134400, 1, 720720, 720720));
-  set.equations.push_back(ManyDivisors(draws, 30, 735134400, 720720, 55440, -55440));
-  set.equations.push_back(ManyDivisors(draws, 30, 720720, 735134400, 720720, -720720));
   set.equations.push_back(ManyDivisors(draws, 10, 720720, 720720, 720720, 720720));
   for (const Polynomial& P : set.equations) Require(FitsInteger32(P), "worst/divisors");
   return set;
@@ -217,29 +240,33 @@ EquationSet WorstGauss() {
   // One copy of a repeated factor goes per pass, and with a large constant term left every
   // pass runs the full 4·200² candidates of effort 1.
   Polynomial P = One();
+  MultiplyMonicQuadratic(P, 0, 1, 14);
+  MultiplyMonicQuadratic(P, 1, 64090, 1);
+  set.equations.push_back(P);
+
+  P = One();
+  MultiplyMonicQuadratic(P, 0, 1, 12);
+  MultiplyMonicQuadratic(P, 3, 64090, 1);
+  set.equations.push_back(P);
+
+  P = One();
   MultiplyMonicQuadratic(P, 2, 2, 5);
   MultiplyBy(P, Tail(draws, 20, 720720, 2));
-  set.equations.push_back(P);
-
-  P = One();
-  MultiplyMonicQuadratic(P, 0, 1, 6);
-  MultiplyBy(P, Tail(draws, 18, 720720, 2));
-  set.equations.push_back(P);
-
-  // Constant terms with many divisors that are sums of two squares, and no Gaussian factor.
-  set.equations.push_back(Tail(draws, 30, 97224530, 720720));
-  set.equations.push_back(Tail(draws, 30, 735134400, 720720));
-
-  // Two factors found late in the enumeration: 190 ± 3i and -170 ± 5i.
-  P = One();
-  MultiplyMonicQuadratic(P, -380, 36109, 1);
-  MultiplyMonicQuadratic(P, 340, 28925, 1);
   set.equations.push_back(P);
 
   P = One();
   MultiplyMonicQuadratic(P, 2, 2, 3);
   MultiplyMonicQuadratic(P, -2, 5, 3);
   MultiplyBy(P, Tail(draws, 18, 720720, 1));
+  set.equations.push_back(P);
+
+  // A constant term with many divisors that are sums of two squares, and no Gaussian factor.
+  set.equations.push_back(Tail(draws, 30, 97224530, 720720));
+
+  // Two factors found late in the enumeration: 190 ± 3i and -170 ± 5i.
+  P = One();
+  MultiplyMonicQuadratic(P, -380, 36109, 1);
+  MultiplyMonicQuadratic(P, 340, 28925, 1);
   set.equations.push_back(P);
   for (const Polynomial& Q : set.equations) Require(FitsInteger32(Q), "worst/gauss");
   return set;
@@ -248,18 +275,26 @@ EquationSet WorstGauss() {
 EquationSet WorstMultiplier() {
   EquationSet set{"worst/multiplier", {}};
   Draws draws(0x3B1E);
+  // Every coefficient needs a multiplier near a million, and their common multiple does not
+  // fit: the longest failure, in the rational search and again in the Gauss search.
   set.equations.push_back(NearMillionDenominators(draws, 30, AllFractional(30), true));
   // One such coefficient: the common multiplier fits and the scaled equation goes on.
   set.equations.push_back(NearMillionDenominators(draws, 30, OnlyConstantFractional(30), true));
-  set.equations.push_back(NearMillionDenominators(draws, 10, AllFractional(10), true));
-  Polynomial P = NearMillionDenominators(draws, 30, AllFractional(30), false);
-  P.coef[30] = 1;
-  set.equations.push_back(P);
-  set.equations.push_back(NearMillionDenominators(draws, 5, AllFractional(5), true));
   // 3000 + 1/999983: the product leaves 32 bits at m = 715828, before any m qualifies.
-  P = NearMillionDenominators(draws, 30, std::vector<bool>(31, false), true);
+  Polynomial P = NearMillionDenominators(draws, 30, std::vector<bool>(31, false), true);
   P.coef[0] = 3000 + 1.0L / 999983;
   set.equations.push_back(P);
+  // Coefficients with all their digits, as measured data would have them.
+  for (int degree : {30, 5}) {
+    P = Polynomial{};
+    P.degree = static_cast<std::uint8_t>(degree);
+    for (int i = 0; i <= degree; ++i) P.coef[i] = FullPrecisionReal(draws);
+    set.equations.push_back(P);
+  }
+  // The scan removes 1, Bairstow's iteration some factors, and what is left is an equation in
+  // x^k whose coefficients are no longer integers: the nested solve searches for multipliers.
+  set.equations.push_back(Sparse(24, {{21, 2}, {0, 1}}));
+  set.equations.push_back(Sparse(24, {{9, -6}, {3, 4}, {0, 1}}));
   return set;
 }
 
@@ -299,6 +334,9 @@ EquationSet WorstBairstow() {
     P.coef[i] = LeadingCoefficient(draws) * std::pow(10.0L, draws.Between(0, 8));
   }
   set.equations.push_back(P);
+
+  // Every start fails on the roots near the unit circle.
+  set.equations.push_back(Sparse(29, {{5, 7}, {0, 1}}));
   return set;
 }
 

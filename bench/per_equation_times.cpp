@@ -20,6 +20,10 @@ void PerEquationTimes::Record(std::size_t index, double seconds) {
   ++samples_;
 }
 
+double PerEquationTimes::BestMicros(std::size_t index) const {
+  return best_[index] * kMicrosPerSecond;
+}
+
 double PerEquationTimes::MedianMicros() const {
   std::vector<double> sorted = best_;
   const std::size_t middle = sorted.size() / 2;
@@ -31,7 +35,7 @@ double PerEquationTimes::MedianMicros() const {
   return median * kMicrosPerSecond;
 }
 
-double PerEquationTimes::MaxMicros() const { return best_[Slowest()] * kMicrosPerSecond; }
+double PerEquationTimes::MaxMicros() const { return BestMicros(Slowest()); }
 
 std::size_t PerEquationTimes::Slowest() const {
   return static_cast<std::size_t>(std::max_element(best_.begin(), best_.end()) - best_.begin());

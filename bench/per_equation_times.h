@@ -16,6 +16,8 @@ class PerEquationTimes {
   // Requires: index < count.
   void Record(std::size_t index, double seconds);
 
+  // The best time of one equation in microseconds. Requires: index < count.
+  double BestMicros(std::size_t index) const;
   // Over the equations, of their best times, in microseconds. Require: count >= 1.
   double MedianMicros() const;
   double MaxMicros() const;

@@ -208,8 +208,8 @@ Polynomial Sparse(int degree, std::initializer_list<std::pair<int, long double>>
   return P;
 }
 
-// A real in (-1, 1) with 60 random bits: no multiplier up to a million makes it an integer
-// by design, so each such coefficient takes a long search.
+// A real in (-1, 1) with 60 random bits: the multiplier search runs until some m brings m·c
+// within 1e-6 of an integer by chance, typically after hundreds of thousands of tries.
 long double FullPrecisionReal(Draws& draws) {
   constexpr int kHalfBits = 1 << 30;
   const long double high = draws.Below(kHalfBits);

@@ -6,29 +6,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/multiplier_search.h"
 #include "engine/tolerances.h"
 
 namespace tornal {
 namespace {
 
-// Largest multiplier tried for a single coefficient.
-constexpr std::int32_t kMultiplierLimit = 1000000;
-
 // Distances equal to the tolerance pass here; the multiplier search alone is strict.
 bool IsNearInteger(long double x) {
   return std::fabs(x) <= kMaxLong && std::fabs(x - Round(x)) <= kIntegerTolerance;
-}
-
-// The smallest m with m·c within the tolerance of an integer, or 0 when there is none
-// before m·c leaves the 32-bit range or m passes the limit.
-std::int32_t Multiplier(long double c) {
-  if (c == 0) return 1;
-  for (std::int32_t m = 1; m <= kMultiplierLimit; ++m) {
-    const long double mc = static_cast<long double>(m) * c;
-    if (!(std::fabs(mc) <= kMaxLong)) return 0;
-    if (std::fabs(mc - Round(mc)) < kIntegerTolerance) return m;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -51,7 +37,7 @@ void IntegerizeCoefficients(Polynomial& P, LongList& list, bool& ok) {
   LongList multipliers{};
   multipliers.last = static_cast<std::uint8_t>(n);
   for (int j = 0; j <= n; ++j) {
-    multipliers.item[j] = Multiplier(P.coef[j]);
+    multipliers.item[j] = SmallestMultiplier(P.coef[j]);
     if (multipliers.item[j] == 0) {
       ok = false;
       return;

@@ -10,16 +10,22 @@
 namespace tornal {
 namespace {
 
+bool IsRoot(long double remainder) { return std::fabs(remainder) <= kRationalCandidateTolerance; }
+
+// A constant has no root; the other two guard the fixed sizes of the records.
+bool CanTakeRoot(const Polynomial& P, std::uint8_t rootCount) {
+  return P.degree != 0 && P.degree <= kMaxDegree && rootCount < kMaxDegree;
+}
+
 void TestValue(Polynomial& P, long double x, RootTable& RT, std::uint8_t& rootCount,
                const char* tag) {
   const int n = P.degree;
-  // A constant has no root; the other two guard the fixed sizes of the records.
-  if (n == 0 || n > kMaxDegree || rootCount >= kMaxDegree) return;
+  if (!CanTakeRoot(P, rootCount)) return;
 
   long double b[kCoefficientSlots];
   b[n + 1] = 0;
   for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + P.coef[i];
-  if (!(std::fabs(b[0]) <= kRationalCandidateTolerance)) return;
+  if (!IsRoot(b[0])) return;
 
   rootCount = static_cast<std::uint8_t>(rootCount + 1);
   RT.roots[rootCount].re = x;
@@ -33,11 +39,26 @@ void TestValue(Polynomial& P, long double x, RootTable& RT, std::uint8_t& rootCo
 
 void TryRationalCandidate(Polynomial& P, std::int32_t p, std::int32_t q, RootTable& RT,
                           std::uint8_t& rootCount, const char* tag) {
+  if (!CanTakeRoot(P, rootCount)) return;
   const long double denominator = static_cast<long double>(q);
-  TestValue(P, static_cast<long double>(p) / denominator, RT, rootCount, tag);
+  const long double plus = static_cast<long double>(p) / denominator;
   // Negated as an integer, so that p = 0 gives +0 and not -0.
   const std::int64_t minusP = -static_cast<std::int64_t>(p);
-  TestValue(P, static_cast<long double>(minusP) / denominator, RT, rootCount, tag);
+  const long double minus = static_cast<long double>(minusP) / denominator;
+  // Most candidates are no root: both remainders at once, on the same P, in two independent
+  // chains. Only a root, whose deflation changes P, takes the one-by-one path.
+  long double atPlus = 0;
+  long double atMinus = 0;
+  for (int i = P.degree; i >= 0; --i) {
+    atPlus = atPlus * plus + P.coef[i];
+    atMinus = atMinus * minus + P.coef[i];
+  }
+  if (IsRoot(atPlus)) {
+    TestValue(P, plus, RT, rootCount, tag);
+    TestValue(P, minus, RT, rootCount, tag);
+  } else if (IsRoot(atMinus)) {
+    TestValue(P, minus, RT, rootCount, tag);
+  }
 }
 
 }  // namespace tornal

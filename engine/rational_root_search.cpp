@@ -4,8 +4,11 @@
 // is tested. The cascade calls it again for as long as it finds roots.
 #include "engine/rational_root_search.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/integer_arithmetic.h"
 #include "engine/integerize_coefficients.h"
@@ -33,13 +36,86 @@ void ListDivisors(std::int32_t value, std::uint16_t limit, DivisorList& list) {
   }
 }
 
+// Divisors of the values at 1 and -1 up to this are worked out once per call: the pair loop
+// asks about the same sums and differences p ± q again and again. Twice the effort-1 limit.
+constexpr std::int64_t kRememberedDivisors = 20000;
+
+// The values at 1 and -1 of the integer polynomial, and what is known of their divisors.
+struct Screens {
+  std::int64_t s1;
+  std::int64_t s2;
+  std::int64_t remembered;  // memo[1..remembered] is in use
+  // Per divisor: bit 0 set once s1 was tried, bit 1 when it divides s1; bits 2, 3 for s2.
+  std::uint8_t memo[kRememberedDivisors + 1];
+};
+
+// Whether d divides the value whose memo bits are `tried` and `divides`. Requires: d != 0.
+bool Divides(Screens& screens, std::int64_t value, std::int64_t d, std::uint8_t tried,
+             std::uint8_t divides) {
+  const std::int64_t magnitude = d < 0 ? -d : d;  // only whether the remainder is 0 matters
+  if (magnitude > screens.remembered) return value % magnitude == 0;
+  std::uint8_t& memo = screens.memo[magnitude];
+  if ((memo & tried) == 0) {
+    memo = static_cast<std::uint8_t>(memo | tried | (value % magnitude == 0 ? divides : 0));
+  }
+  return (memo & divides) != 0;
+}
+
 // The screens are necessary for p/q or -p/q to be a root of the integer polynomial whose
 // values at 1 and -1 are s1 and s2. Requires: p != q, p >= 0, q >= 1.
-bool PassesScreens(std::int64_t s1, std::int64_t s2, std::int64_t p, std::int64_t q) {
+bool PassesScreens(Screens& screens, std::int64_t p, std::int64_t q) {
   const std::int64_t difference = p - q;
   const std::int64_t sum = p + q;
-  const bool testA = s1 % difference == 0 || s1 % sum == 0;
-  return testA && (s2 % sum == 0 || s2 % difference == 0);
+  const bool testA = Divides(screens, screens.s1, difference, 1, 2) ||
+                     Divides(screens, screens.s1, sum, 1, 2);
+  return testA && (Divides(screens, screens.s2, sum, 4, 8) ||
+                   Divides(screens, screens.s2, difference, 4, 8));
+}
+
+// Where in the pair loop the last root was found: numerator and denominator list indices.
+struct Position {
+  int i, j;
+};
+
+std::uint32_t Gcd(std::uint32_t a, std::uint32_t b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  const int twos = __builtin_ctz(a | b);
+  a >>= __builtin_ctz(a);
+  // Each round halves b at least once and never grows a: at most 64 rounds.
+  for (int round = 0; round < 64 && b != 0; ++round) {
+    b >>= __builtin_ctz(b);
+    if (a > b) {
+      const std::uint32_t t = a;
+      a = b;
+      b = t;
+    }
+    b -= a;
+  }
+  return a << twos;
+}
+
+// Whether the pair (p, q) at (i, j), i >= 1, repeats an earlier call that left P as it is.
+// With g = gcd(p, q) > 1, the pair (p/g, q/g) tests the same two values (the same quotients,
+// correctly rounded); it lies in the lists, p/g being a divisor entry below p and q/g one
+// below q (or, for q = an, one when it is within the bound); it passes the screens whenever
+// (p, q) does, since p/g ± q/g divides p ± q; and it comes earlier in the loop. If no root
+// was found since, P is the one it saw, and this call would find nothing either.
+bool RepeatsEarlierPair(std::int32_t p, std::int32_t q, int j, const DivisorList& numerators,
+                        const DivisorList& denominators, std::int32_t denominatorBound,
+                        Position lastRoot) {
+  const auto g = static_cast<std::int32_t>(
+      Gcd(static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)));
+  if (g == 1) return false;
+  const std::int32_t reducedP = p / g;
+  const std::int32_t reducedQ = q / g;
+  if (j == 0 && reducedQ > denominatorBound) return false;
+  // Positions compared by values: both lists increase after their first entry, which
+  // comes before every other.
+  if (lastRoot.i < 0 || lastRoot.i == 0) return true;
+  const std::int32_t pAtRoot = numerators.entry[lastRoot.i];
+  if (reducedP != pAtRoot) return reducedP > pAtRoot;
+  return lastRoot.j == 0 || reducedQ > denominators.entry[lastRoot.j];
 }
 
 void RemoveZeroRoots(Polynomial& P, RootTable& RT, std::uint8_t& rootCount) {
@@ -71,24 +147,39 @@ void RationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, b
 
   // From the integer polynomial as it was before 1 and -1 were tried, held wide so the
   // sums cannot overflow.
-  std::int64_t s1 = 0;
-  std::int64_t s2 = 0;
+  Screens screens;
+  screens.s1 = 0;
+  screens.s2 = 0;
   for (int i = 0; i <= d; ++i) {
-    s1 += integers.item[i];
-    s2 += i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
+    screens.s1 += integers.item[i];
+    screens.s2 += i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
   }
   DivisorList numerators;
   DivisorList denominators;
-  ListDivisors(std::abs(integers.item[0]), limit, numerators);
-  ListDivisors(std::abs(integers.item[d]), limit, denominators);
+  const std::int32_t a0 = std::abs(integers.item[0]);
+  const std::int32_t an = std::abs(integers.item[d]);
+  ListDivisors(a0, limit, numerators);
+  ListDivisors(an, limit, denominators);
+  const std::int32_t denominatorBound = MinLong(limit, an / 2);
+  // Every p ± q is at most a0 + an.
+  screens.remembered = std::min<std::int64_t>(kRememberedDivisors, std::int64_t{a0} + an);
+  std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
 
+  Position lastRoot{-1, -1};
   for (int i = 0; i < numerators.count && P.degree > 0; ++i) {
     const std::int32_t p = numerators.entry[i];
     for (int j = 0; j < denominators.count && P.degree > 0; ++j) {
       const std::int32_t q = denominators.entry[j];
       // A leading coefficient that became the integer 0 gives no denominator.
       if (p == q || q == 0) continue;
-      if (PassesScreens(s1, s2, p, q)) TryRationalCandidate(P, p, q, RT, rootCount, "Ratnl");
+      if (!PassesScreens(screens, p, q)) continue;
+      if (i > 0 && RepeatsEarlierPair(p, q, j, numerators, denominators, denominatorBound,
+                                      lastRoot)) {
+        continue;
+      }
+      const std::uint8_t before = rootCount;
+      TryRationalCandidate(P, p, q, RT, rootCount, "Ratnl");
+      if (rootCount != before) lastRoot = Position{i, j};
     }
   }
 

@@ -14,29 +14,39 @@ namespace {
 
 // An attempt makes at most this many corrections before the next starting factor is taken.
 constexpr std::int16_t kMaxCorrections = 101;
-// The b and c sequences run from index -2 to the degree; element i is stored at i + 2.
-constexpr int kSequenceOffset = 2;
-constexpr int kSequenceSlots = kCoefficientSlots + kSequenceOffset;
 
 // Iterates from (r, s), counting corrections in t from -1. True once a converged factor has
-// been accepted and divided out of P (its two roots appended, untagged).
+// been accepted and divided out of P (its two roots appended, untagged). Requires: degree >= 3.
 bool RunAttempt(Polynomial& P, long double r, long double s, std::int16_t& t, RootTable& RT,
                 std::uint8_t& rootCount) {
   const int n = P.degree;
-  long double b[kSequenceSlots] = {};
-  long double c[kSequenceSlots] = {};
-  long double* const bAt = b + kSequenceOffset;
-  long double* const cAt = c + kSequenceOffset;
+  const long double* const coef = P.coef;
   while (t < kMaxCorrections - 1) {
     ++t;
-    for (int i = 0; i <= n; ++i) bAt[i] = (r * bAt[i - 1] + P.coef[n - i]) + s * bAt[i - 2];
-    for (int i = 0; i < n; ++i) cAt[i] = (r * cAt[i - 1] + bAt[i]) + s * cAt[i - 2];
-    const long double det = cAt[n - 2] * cAt[n - 2] - cAt[n - 1] * cAt[n - 3];
+    // b_i = (r·b_{i-1} + coef[n - i]) + s·b_{i-2} and c_i = (r·c_{i-1} + b_i) + s·c_{i-2},
+    // both from b_{-1} = b_{-2} = c_{-1} = c_{-2} = 0, in one loop: the two chains overlap.
+    long double b1 = 0;  // b_{i-1}
+    long double b2 = 0;  // b_{i-2}
+    long double c1 = 0;  // c_{i-1}
+    long double c2 = 0;  // c_{i-2}
+    long double c3 = 0;  // c_{i-3}
+    for (int i = 0; i < n; ++i) {
+      const long double bi = (r * b1 + coef[n - i]) + s * b2;
+      const long double ci = (r * c1 + bi) + s * c2;
+      b2 = b1;
+      b1 = bi;
+      c3 = c2;
+      c2 = c1;
+      c1 = ci;
+    }
+    // Now b1 = b_{n-1}, c1 = c_{n-1}, c2 = c_{n-2}, c3 = c_{n-3}.
+    const long double bn = (r * b1 + coef[0]) + s * b2;
+    const long double det = c2 * c2 - c1 * c3;
     // A nearly singular system, or one past the range of the type, is never divided by.
     if (!std::isfinite(det) || std::fabs(det) <= kBairstowDeterminantTolerance) return false;
 
-    const long double rNext = r - (bAt[n - 1] * cAt[n - 2] - cAt[n - 3] * bAt[n]) / det;
-    const long double sNext = s - (cAt[n - 2] * bAt[n] - bAt[n - 1] * cAt[n - 1]) / det;
+    const long double rNext = r - (b1 * c2 - c3 * bn) / det;
+    const long double sNext = s - (c2 * bn - b1 * c1) / det;
     if (!std::isfinite(rNext) || !std::isfinite(sNext)) return false;
 
     // Converged by the size of the last step alone; the factor test judges the remainder.

@@ -20,6 +20,7 @@ namespace {
 struct IntegerView {
   LongList L;
   std::int64_t S;
+  std::int32_t root;  // Trunc(√|L[0]|), worked out again whenever L changes
 };
 
 enum class Step { kGoOn, kEndPass };
@@ -27,6 +28,8 @@ enum class Step { kGoOn, kEndPass };
 long double MagnitudeOfConstant(const IntegerView& view) {
   return std::fabs(static_cast<long double>(view.L.item[0]));
 }
+
+void SetRoot(IntegerView& view) { view.root = Trunc(std::sqrt(MagnitudeOfConstant(view))); }
 
 // After a deflation: the new coefficients and the value at 1 divided by the factor's value
 // at 1, v. Ends the pass when the degree fell below 2 or a coefficient no longer fits.
@@ -37,6 +40,7 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
     if (!(std::fabs(rounded) <= kMaxLong)) return Step::kEndPass;
     view.L.item[k] = static_cast<std::int32_t>(rounded);
   }
+  SetRoot(view);
   view.S /= v;
   return Step::kGoOn;
 }
@@ -57,7 +61,7 @@ Step TryCandidate(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::in
 Step TryImaginary(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t m,
                   IntegerView& view) {
   const std::int64_t v = m * m + 1;
-  if (view.L.item[0] % m != 0 || view.S % v != 0) return Step::kGoOn;
+  if (view.L.item[0] % static_cast<std::int32_t>(m) != 0 || view.S % v != 0) return Step::kGoOn;
   return TryCandidate(P, RT, rootCount, 0, m * m, v, view);
 }
 
@@ -90,12 +94,15 @@ Step ComplexFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
   const std::int32_t m2 = MinLong(
       gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
   for (std::int64_t a = 1; a <= m2; ++a) {
-    const std::int32_t m3 = MinLong(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view))));
+    const std::int32_t m3 = MinLong(gaussLimit, view.root);
     for (std::int64_t b = 1; b <= m3; ++b) {
       const std::int64_t c = a * a + b * b;
+      // The four candidates share c: unless it divides the constant term, each fails the
+      // first screen and none can change L before the next is screened.
+      if (view.L.item[0] % static_cast<std::int32_t>(c) != 0) continue;
       if (TryComplex(P, RT, rootCount, a, c, view) == Step::kEndPass) return Step::kEndPass;
       if (TryComplex(P, RT, rootCount, -a, c, view) == Step::kEndPass) return Step::kEndPass;
-      if (b <= Trunc(std::sqrt(MagnitudeOfConstant(view))) / 2) continue;
+      if (b <= view.root / 2) continue;
       if (TryComplex(P, RT, rootCount, b, c, view) == Step::kEndPass) return Step::kEndPass;
       if (TryComplex(P, RT, rootCount, -b, c, view) == Step::kEndPass) return Step::kEndPass;
     }
@@ -118,6 +125,7 @@ void GaussSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& tr
     return;
   }
   view.S = Trunc(sum);
+  SetRoot(view);
   const std::uint8_t startCount = rootCount;
 
   if (PureImaginaryFamily(P, RT, rootCount, gaussLimit, view) == Step::kEndPass) return;

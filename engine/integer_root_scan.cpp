@@ -36,14 +36,25 @@ IntegerFilter MakeFilter(const Polynomial& P) {
   return filter;
 }
 
+// The constant term of the current polynomial as a 32-bit integer, kept with P: it changes
+// only when a root is divided out. Once 0 is removed the constant term can outgrow 32 bits;
+// its filter is then unknown, not a reason to skip.
+struct Constant {
+  bool known;
+  std::int32_t value;
+};
+
+Constant ConstantOf(const Polynomial& P) {
+  const long double constant = P.coef[0];
+  if (!(std::fabs(constant) <= kMaxLong)) return Constant{false, 0};
+  return Constant{true, Trunc(constant)};
+}
+
 // Every integer root r of the current polynomial divides its constant term, and 1 - r
 // divides the equation's value at 1 (k - 1 for r = k, k + 1 for r = -k).
-bool WorthTesting(const IntegerFilter& filter, const Polynomial& P, std::int32_t k) {
+bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::int32_t k) {
   if (!filter.isInt || k <= 1) return true;
-  // Once 0 is removed the constant term can outgrow 32 bits; its filter is then unknown,
-  // not a reason to skip.
-  const long double constant = P.coef[0];
-  if (std::fabs(constant) <= kMaxLong && Trunc(constant) % k != 0) return false;
+  if (constant.known && constant.value % k != 0) return false;
   return filter.p1 % (k - 1) == 0 || filter.p1 % (k + 1) == 0;
 }
 
@@ -52,13 +63,17 @@ bool WorthTesting(const IntegerFilter& filter, const Polynomial& P, std::int32_t
 void IntegerRootScan(Polynomial& P, std::uint8_t integerScanLimit, RootTable& RT,
                      std::uint8_t& rootCount) {
   const IntegerFilter filter = MakeFilter(P);
+  Constant constant = ConstantOf(P);
   for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
     // Each success lowers the degree, so one k is tried at most degree + 1 times.
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
       const std::uint8_t before = rootCount;
-      if (WorthTesting(filter, P, k)) TryRationalCandidate(P, k, 1, RT, rootCount, "Integ");
+      if (WorthTesting(filter, constant, k)) {
+        TryRationalCandidate(P, k, 1, RT, rootCount, "Integ");
+      }
       if (P.degree == 0) return;
       if (rootCount == before) break;
+      constant = ConstantOf(P);
     }
   }
 }

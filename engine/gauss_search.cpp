@@ -38,7 +38,7 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
   for (int k = 0; k <= P.degree; ++k) {
     const long double rounded = Round(P.coef[k]);
     if (!(std::fabs(rounded) <= kMaxLong)) return Step::kEndPass;
-    view.L.item[k] = static_cast<std::int32_t>(rounded);
+    view.L.item[k] = ToInt32(rounded);
   }
   SetRoot(view);
   view.S /= v;
@@ -80,7 +80,7 @@ Step TryComplex(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int6
 Step PureImaginaryFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
                          std::int32_t gaussLimit, IntegerView& view) {
   const std::int32_t m1 = MinLong(
-      gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(MagnitudeOfConstant(view)))));
+      gaussLimit, ToInt32(Round(std::sqrt(MagnitudeOfConstant(view)))));
   for (std::int64_t m = 1; m <= m1; ++m) {
     if (TryImaginary(P, RT, rootCount, m, view) == Step::kEndPass) return Step::kEndPass;
   }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "engine/tolerances.h"
 
@@ -20,10 +22,27 @@ constexpr int kEuclidStepBound = 50;
 // nearbyint would give the same result but saves and restores the environment on every call.
 long double Round(long double x) { return std::rint(x); }
 
+ExtendedBits BitsOf(long double x) {
+  static_assert(std::numeric_limits<long double>::max_exponent == 16384,
+                "the engine reads the x87 80-bit format");
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+              sizeof signAndExponent);
+  return ExtendedBits{significand, (signAndExponent & 0x7FFF) - 16383,
+                      (signAndExponent & 0x8000) != 0};
+}
+
+// The integer part is the significand shifted right: no change of the x87 rounding mode,
+// which truncl and the conversion to an integer both make, stalling the pipeline.
 std::int32_t Trunc(long double x) {
-  const long double t = std::trunc(x);
-  if (!(t >= -2147483648.0L && t <= 2147483647.0L)) return INT32_MIN;
-  return static_cast<std::int32_t>(t);
+  const ExtendedBits bits = BitsOf(x);
+  if (bits.exponent < 0) return 0;  // |x| < 1, zeros and subnormals included
+  // |x| >= 2^31, infinities and NaN; the one such value in range, -2^31, gives the same.
+  if (bits.exponent > 30) return INT32_MIN;
+  const auto magnitude = static_cast<std::int32_t>(bits.significand >> (63 - bits.exponent));
+  return bits.negative ? -magnitude : magnitude;
 }
 
 std::int32_t MinLong(std::int32_t a, std::int32_t b) { return a < b ? a : b; }

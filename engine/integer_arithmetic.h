@@ -15,8 +15,23 @@ struct LongList {
 
 // Nearest integer, halfway cases to the even one; stays extended.
 long double Round(long double x);
+// The fields of the 80-bit extended format: for normal x, |x| = significand·2^(exponent - 63)
+// with bit 63 of the significand set. Zeros and subnormals have exponent -16383.
+struct ExtendedBits {
+  std::uint64_t significand;
+  int exponent;
+  bool negative;
+};
+ExtendedBits BitsOf(long double x);
+
 // Toward zero, to 32 bits; a value outside the 32-bit range gives -2147483648.
 std::int32_t Trunc(long double x);
+// An integral value as a 32-bit integer. Requires: x integral, |x| <= 2147483647.
+// Through double, which holds it exactly and converts without changing the x87 rounding
+// mode; the direct conversion changes it twice, which stalls the x87 pipeline.
+inline std::int32_t ToInt32(long double x) {
+  return static_cast<std::int32_t>(static_cast<double>(x));
+}
 
 std::int32_t MinLong(std::int32_t a, std::int32_t b);
 // Requires: a > 0, b > 0.

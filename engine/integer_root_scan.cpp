@@ -21,7 +21,7 @@ struct IntegerFilter {
 IntegerFilter MakeFilter(const Polynomial& P) {
   IntegerFilter filter{true, 0};
   for (int i = 0; i <= P.degree; ++i) {
-    if (P.coef[i] != std::trunc(P.coef[i])) filter.isInt = false;
+    if (P.coef[i] != Round(P.coef[i])) filter.isInt = false;
   }
   if (!(std::fabs(P.coef[0]) <= kMaxLong)) filter.isInt = false;
   if (!filter.isInt) return filter;

@@ -30,7 +30,7 @@ void IntegerizeCoefficients(Polynomial& P, LongList& list, bool& ok) {
   for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
   if (allIntegers) {
     // P keeps its exact values, which may lie up to the tolerance off these integers.
-    for (int i = 0; i <= n; ++i) list.item[i] = static_cast<std::int32_t>(Round(P.coef[i]));
+    for (int i = 0; i <= n; ++i) list.item[i] = ToInt32(Round(P.coef[i]));
     return;
   }
 
@@ -63,7 +63,7 @@ void IntegerizeCoefficients(Polynomial& P, LongList& list, bool& ok) {
     scaled[i] = Round(s);
   }
   for (int i = 0; i <= n; ++i) {
-    list.item[i] = static_cast<std::int32_t>(scaled[i]);
+    list.item[i] = ToInt32(scaled[i]);
     P.coef[i] = scaled[i];
   }
 }

@@ -118,6 +118,20 @@ std::uint64_t FirstHit(std::uint64_t a, std::uint64_t m, std::uint64_t lo, std::
   return 0;  // not reached: a falls to 0 first
 }
 
+// floor(f·2^63) for f the fractional part of magnitude, from its bits. Requires: magnitude
+// finite and normal or zero.
+std::uint64_t FractionUnits(long double magnitude) {
+  const ExtendedBits bits = BitsOf(magnitude);
+  if (bits.exponent >= 63) return 0;  // an integer
+  if (bits.exponent >= 0) {
+    const std::uint64_t fractionBits =
+        bits.significand & ((std::uint64_t{1} << (63 - bits.exponent)) - 1);
+    return fractionBits << bits.exponent;
+  }
+  if (bits.exponent < -63) return 0;
+  return bits.significand >> -bits.exponent;
+}
+
 std::uint64_t Smaller(std::uint64_t x, std::uint64_t y) {
   if (x == 0) return y;
   if (y == 0) return x;
@@ -153,14 +167,12 @@ std::int32_t SmallestMultiplier(long double c) {
   // Now c is finite and kPlainMultipliers·|c| is in range.
   const long double magnitude = std::fabs(c);
   const std::int32_t last = LastInRange(magnitude, kPlainMultipliers);
-  int k = 0;
-  std::frexp(static_cast<long double>(last) * magnitude, &k);
+  // 2^k > fl(last·|c|) >= 2^(k - 1).
+  const int k = BitsOf(static_cast<long double>(last) * magnitude).exponent + 1;
   const std::uint64_t rounding = k >= 1 ? std::uint64_t{1} << (k - 1) : 1;
   const std::uint64_t sure = kToleranceUnits - rounding - static_cast<std::uint64_t>(last) - 2;
   const std::uint64_t near = kToleranceUnits + rounding + static_cast<std::uint64_t>(last) + 2;
-  // Both exact: magnitude < 2^31, so the fraction and its scaling lose nothing.
-  const long double fraction = magnitude - std::floor(magnitude);
-  const auto u = static_cast<std::uint64_t>(std::floor(std::ldexp(fraction, 63)));
+  const std::uint64_t u = FractionUnits(magnitude);
 
   const std::uint64_t s = FirstNearZero(u, sure, static_cast<std::uint64_t>(last));
   const std::uint64_t beforeS = s == 0 ? static_cast<std::uint64_t>(last) : s - 1;

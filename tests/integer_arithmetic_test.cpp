@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 namespace tornal {
 namespace {
@@ -44,6 +45,40 @@ TEST(IntegerArithmeticTest, TruncTowardZeroOrMinimumOutsideTheRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Trunc(" << c.x << ")");
     EXPECT_EQ(Trunc(c.x), c.expected);
+  }
+}
+
+// Trunc as it reads: truncl, the range check, the conversion.
+std::int32_t PlainTrunc(long double x) {
+  const long double t = std::trunc(x);
+  if (!(t >= -2147483648.0L && t <= 2147483647.0L)) return INT32_MIN;
+  return static_cast<std::int32_t>(t);
+}
+
+TEST(IntegerArithmeticTest, TruncFromTheBitsAsTheConversion) {
+  std::mt19937_64 rng(20240612);
+  const auto sign = [&rng] { return rng() % 2 == 0 ? 1.0L : -1.0L; };
+  for (int i = 0; i < 20000; ++i) {
+    // Every binade from below 2^-70 to beyond 2^40, and the neighbours of integers.
+    const long double x = sign() * std::ldexp(1 + std::ldexp(static_cast<long double>(rng()), -64),
+                                              static_cast<int>(rng() % 112) - 70);
+    const long double whole = std::round(x);
+    for (long double y : {x, whole, std::nextafter(whole, 0.0L), std::nextafter(whole, 3e9L)}) {
+      ASSERT_EQ(Trunc(y), PlainTrunc(y)) << y;
+    }
+  }
+  const long double inf = std::numeric_limits<long double>::infinity();
+  for (long double y : {0.0L, -0.0L, std::numeric_limits<long double>::denorm_min(), -inf,
+                        std::numeric_limits<long double>::max(), -2147483648.0L,
+                        std::nextafter(-2147483648.0L, 0.0L), std::nextafter(-2147483649.0L, 0.0L),
+                        std::nextafter(2147483648.0L, 0.0L)}) {
+    EXPECT_EQ(Trunc(y), PlainTrunc(y)) << y;
+  }
+}
+
+TEST(IntegerArithmeticTest, ToInt32KeepsIntegralValues) {
+  for (long double x : {0.0L, -0.0L, 1.0L, -7.0L, 2147483647.0L, -2147483647.0L, 65536.0L}) {
+    EXPECT_EQ(ToInt32(x), static_cast<std::int32_t>(x)) << x;
   }
 }
 

@@ -2,7 +2,6 @@
 // reals to integers that they share.
 #include "engine/integer_arithmetic.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -17,10 +16,6 @@ namespace {
 constexpr int kEuclidStepBound = 50;
 
 }  // namespace
-
-// rint rounds in the current mode, which the engine never changes from to-nearest-even;
-// nearbyint would give the same result but saves and restores the environment on every call.
-long double Round(long double x) { return std::rint(x); }
 
 ExtendedBits BitsOf(long double x) {
   static_assert(std::numeric_limits<long double>::max_exponent == 16384,

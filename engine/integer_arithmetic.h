@@ -3,6 +3,7 @@
 #ifndef TORNAL_ENGINE_INTEGER_ARITHMETIC_H_
 #define TORNAL_ENGINE_INTEGER_ARITHMETIC_H_
 
+#include <cmath>
 #include <cstdint>
 
 namespace tornal {
@@ -13,8 +14,10 @@ struct LongList {
   std::uint8_t last;  // index of the last entry in use
 };
 
-// Nearest integer, halfway cases to the even one; stays extended.
-long double Round(long double x);
+// Nearest integer, halfway cases to the even one; stays extended. rint rounds in the current
+// mode, which the engine never changes from to-nearest-even; nearbyint would give the same
+// result but saves and restores the environment on every call.
+inline long double Round(long double x) { return std::rint(x); }
 // The fields of the 80-bit extended format: for normal x, |x| = significand·2^(exponent - 63)
 // with bit 63 of the significand set. Zeros and subnormals have exponent -16383.
 struct ExtendedBits {

@@ -65,6 +65,12 @@ void IntegerRootScan(Polynomial& P, std::uint8_t integerScanLimit, RootTable& RT
   const IntegerFilter filter = MakeFilter(P);
   Constant constant = ConstantOf(P);
   for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
+    // No larger k divides a nonzero constant term, so none is tested until a root changes
+    // it, and only a tested k finds one.
+    if (filter.isInt && k > 1 && constant.known && constant.value != 0 &&
+        k > (constant.value < 0 ? -constant.value : constant.value)) {
+      return;
+    }
     // Each success lowers the degree, so one k is tried at most degree + 1 times.
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
       const std::uint8_t before = rootCount;

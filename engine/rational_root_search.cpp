@@ -26,13 +26,23 @@ struct DivisorList {
   int count;
 };
 
-// The value itself first, then its divisors up to MinLong(limit, value div 2), increasing.
+// The value itself first, then its divisors up to MinLong(limit, value div 2), increasing:
+// those up to √value by trial division, and after them, in reverse, the cofactors of those
+// that lie above √value and within the bound.
 void ListDivisors(std::int32_t value, std::uint16_t limit, DivisorList& list) {
   list.entry[0] = value;
   list.count = 1;
   const std::int32_t bound = MinLong(limit, value / 2);
-  for (std::int32_t k = 1; k <= bound && list.count < kDivisorCapacity; ++k) {
-    if (value % k == 0) list.entry[list.count++] = k;
+  std::int32_t cofactors[kDivisorCapacity];
+  int cofactorCount = 0;
+  for (std::int32_t k = 1; k <= bound && k <= value / k && list.count < kDivisorCapacity; ++k) {
+    if (value % k != 0) continue;
+    list.entry[list.count++] = k;
+    const std::int32_t cofactor = value / k;
+    if (cofactor > k && cofactor <= bound) cofactors[cofactorCount++] = cofactor;
+  }
+  for (int c = cofactorCount - 1; c >= 0 && list.count < kDivisorCapacity; --c) {
+    list.entry[list.count++] = cofactors[c];
   }
 }
 

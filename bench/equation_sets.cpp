@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "bench/draws.h"
+#include "bench/worst_cases.h"
 #include "engine/tolerances.h"
 
 namespace tornal {
@@ -340,6 +341,22 @@ EquationSet WorstBairstow() {
   return set;
 }
 
+// The slow solves that timing single solves found (bench/worst_cases.h), each equation once:
+// the sets are timed at both efforts anyway.
+EquationSet WorstTimed() {
+  EquationSet set{"worst/timed", {}};
+  const std::vector<long double>* previous = nullptr;
+  for (const WorstCase& w : kWorstCases) {
+    if (previous != nullptr && *previous == w.coefficients) continue;
+    previous = &w.coefficients;
+    Polynomial P{};
+    P.degree = static_cast<std::uint8_t>(w.coefficients.size() - 1);
+    for (int i = 0; i <= P.degree; ++i) P.coef[P.degree - i] = w.coefficients[i];
+    set.equations.push_back(P);
+  }
+  return set;
+}
+
 }  // namespace
 
 EquationSet RandomSet(int degree, int count, std::uint64_t seed) {
@@ -436,7 +453,7 @@ std::vector<EquationSet> DecimalSets() {
 }
 
 std::vector<EquationSet> WorstCaseSets() {
-  return {WorstDivisors(), WorstGauss(), WorstMultiplier(), WorstBairstow()};
+  return {WorstDivisors(), WorstGauss(), WorstMultiplier(), WorstBairstow(), WorstTimed()};
 }
 
 }  // namespace bench

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <random>
+
+#include "engine/tolerances.h"
+#include "engine/try_quadratic_factor.h"
+#include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
@@ -164,6 +169,81 @@ TEST(BairstowSolveTest, DegreeBelowThreeIsRefused) {
   EXPECT_EQ(complete, 0);
   EXPECT_EQ(rootCount, 0);
   EXPECT_EQ(P.degree, 2);
+}
+
+// One attempt as it reads: the b sequence, then the c sequence, each in an array from index
+// -2 (stored at 0).
+bool PlainAttempt(Polynomial& P, long double r, long double s, RootTable& RT,
+                  std::uint8_t& rootCount) {
+  const int n = P.degree;
+  for (int t = 0; t <= 100; ++t) {
+    long double b[kCoefficientSlots + 2] = {};
+    long double c[kCoefficientSlots + 2] = {};
+    for (int i = 0; i <= n; ++i) b[i + 2] = (r * b[i + 1] + P.coef[n - i]) + s * b[i];
+    for (int i = 0; i < n; ++i) c[i + 2] = (r * c[i + 1] + b[i + 2]) + s * c[i];
+    const long double det = c[n] * c[n] - c[n + 1] * c[n - 1];
+    if (!std::isfinite(det) || std::fabs(det) <= kBairstowDeterminantTolerance) return false;
+    const long double rNext = r - (b[n + 1] * c[n] - c[n - 1] * b[n + 2]) / det;
+    const long double sNext = s - (c[n] * b[n + 2] - b[n + 1] * c[n + 1]) / det;
+    if (!std::isfinite(rNext) || !std::isfinite(sNext)) return false;
+    if (std::fabs(rNext - r) <= kNegligibleTolerance &&
+        std::fabs(sNext - s) <= kNegligibleTolerance) {
+      bool accepted = false;
+      TryQuadraticFactor(P, -r, -s, accepted, RT, rootCount);
+      return accepted;
+    }
+    r = rNext;
+    s = sNext;
+  }
+  return false;
+}
+
+void PlainBairstowSolve(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
+                        std::uint8_t& complete, std::uint8_t limit) {
+  std::uint8_t restartCount = 0;
+  long double r0 = 0;
+  long double s0 = 0;
+  std::int16_t t = -1;
+  for (int attempt = 0; attempt <= limit; ++attempt) {
+    if (attempt > 0) NextBairstowStart(t, restartCount, r0, s0, complete, limit);
+    if (PlainAttempt(P, r0, s0, RT, rootCount)) {
+      SetMethod(RT.roots[rootCount - 1], "Brstw");
+      SetMethod(RT.roots[rootCount], "Brstw");
+      return;
+    }
+  }
+  NextBairstowStart(t, restartCount, r0, s0, complete, limit);
+}
+
+TEST(BairstowSolveTest, SameAsTheTwoRecurrencesOneAfterTheOther) {
+  std::mt19937 rng(20240617);
+  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  for (int trial = 0; trial < 300; ++trial) {
+    // Integer and real coefficients of every degree, some over many orders of magnitude.
+    Polynomial P{};
+    P.degree = static_cast<std::uint8_t>(draw(3, 30));
+    const int kind = draw(0, 2);
+    for (int i = 0; i <= P.degree; ++i) {
+      const long double c = draw(-99, 99);
+      P.coef[i] = kind == 0 ? c : kind == 1 ? c / draw(1, 97) : c * std::pow(10.0L, draw(-6, 6));
+    }
+    if (P.coef[P.degree] == 0) P.coef[P.degree] = 1;
+    const std::uint8_t limit = draw(0, 1) == 0 ? 10 : 80;
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    Polynomial plainP = P;
+    RootTable RT{};
+    RootTable plainRT{};
+    std::uint8_t rootCount = 0;
+    std::uint8_t plainCount = 0;
+    std::uint8_t complete = 1;
+    std::uint8_t plainComplete = 1;
+    BairstowSolve(P, RT, rootCount, complete, limit);
+    PlainBairstowSolve(plainP, plainRT, plainCount, plainComplete, limit);
+    ASSERT_TRUE(SameBits(P, plainP));
+    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_EQ(rootCount, plainCount);
+    ASSERT_EQ(complete, plainComplete);
+  }
 }
 
 }  // namespace

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/integer_arithmetic.h"
+#include "engine/integerize_coefficients.h"
+#include "engine/tolerances.h"
+#include "engine/try_quadratic_factor.h"
+#include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
@@ -112,6 +119,123 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
     const Polynomial after = Make(c.after);
     ASSERT_EQ(P.degree, after.degree);
     for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], after.coef[i]) << "coef " << i;
+  }
+}
+
+// The pass as it reads: every candidate through its screens, each bound worked out where it
+// is used. run() is false once the pass has ended early.
+struct PlainGaussPass {
+  Polynomial& P;
+  RootTable& RT;
+  std::uint8_t& rootCount;
+  LongList L{};
+  std::int64_t S = 0;
+
+  std::int32_t RootOfConstant() const {
+    return Trunc(std::sqrt(std::fabs(static_cast<long double>(L.item[0]))));
+  }
+
+  bool Offer(std::int64_t r, std::int64_t c, std::int64_t v) {
+    bool found = false;
+    TryQuadraticFactor(P, static_cast<long double>(-2 * r), static_cast<long double>(c), found,
+                       RT, rootCount);
+    if (!found) return true;
+    SetMethod(RT.roots[rootCount - 1], "Gauss");
+    SetMethod(RT.roots[rootCount], "Gauss");
+    if (P.degree < 2) return false;
+    for (int k = 0; k <= P.degree; ++k) {
+      const long double rounded = Round(P.coef[k]);
+      if (!(std::fabs(rounded) <= kMaxLong)) return false;
+      L.item[k] = static_cast<std::int32_t>(rounded);
+    }
+    S /= v;
+    return true;
+  }
+
+  bool Complex(std::int64_t r, std::int64_t c) {
+    const std::int64_t l0 = L.item[0];
+    const std::int64_t v = c + 1 - 2 * r;
+    if (l0 % c != 0 || (L.item[1] + 2 * r * (l0 / c)) % c != 0 || S % v != 0) return true;
+    return Offer(r, c, v);
+  }
+
+  bool Run(std::uint16_t gaussLimit) {
+    const std::int32_t m1 = MinLong(
+        gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(std::fabs(
+                        static_cast<long double>(L.item[0]))))));
+    for (std::int64_t m = 1; m <= m1; ++m) {
+      if (L.item[0] % m == 0 && S % (m * m + 1) == 0 && !Offer(0, m * m, m * m + 1)) return false;
+    }
+    const std::int32_t m2 = MinLong(
+        gaussLimit, Trunc(std::sqrt(std::fabs(static_cast<long double>(L.item[0])) / 2)) + 1);
+    for (std::int64_t a = 1; a <= m2; ++a) {
+      const std::int32_t m3 = MinLong(gaussLimit, RootOfConstant());
+      for (std::int64_t b = 1; b <= m3; ++b) {
+        const std::int64_t c = a * a + b * b;
+        if (!Complex(a, c) || !Complex(-a, c)) return false;
+        if (b <= RootOfConstant() / 2) continue;
+        if (!Complex(b, c) || !Complex(-b, c)) return false;
+      }
+    }
+    return true;
+  }
+};
+
+void PlainGaussSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& tryGauss,
+                      std::uint16_t gaussLimit) {
+  PlainGaussPass pass{P, RT, rootCount};
+  IntegerizeCoefficients(P, pass.L, tryGauss);
+  if (!tryGauss) return;
+  long double sum = 0;
+  for (int k = 0; k <= P.degree; ++k) sum = sum + pass.L.item[k];
+  if (!(std::fabs(sum) <= kMaxLong)) {
+    tryGauss = false;
+    return;
+  }
+  pass.S = Trunc(sum);
+  const std::uint8_t startCount = rootCount;
+  if (pass.Run(gaussLimit) && rootCount == startCount) tryGauss = false;
+}
+
+TEST(GaussSearchTest, SameAsThePlainPass) {
+  std::mt19937 rng(20240616);
+  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  for (int trial = 0; trial < 300; ++trial) {
+    // Gaussian pairs, some repeated and some far out, times a random integer tail whose
+    // constant term has many divisors that are sums of two squares.
+    Coefficients P = {1};
+    for (int pair = draw(0, 5); pair > 0; --pair) {
+      const long double r = draw(0, 4) == 0 ? draw(-150, 150) : draw(-6, 6);
+      const long double sq = draw(0, 4) == 0 ? draw(1, 150) : draw(1, 6);
+      for (int copy = draw(1, 3); copy > 0 && P.size() < 20; --copy) {
+        P = Times(P, {1, -2 * r, r * r + sq * sq});
+      }
+    }
+    const long double constants[] = {1, 2, 5, 10, 65, 130, 325, 1105, 5525, static_cast<long double>(draw(-99, 99))};
+    Coefficients tail = {static_cast<long double>(draw(1, 3))};
+    for (int t = draw(0, 4); t > 0; --t) tail.push_back(draw(-30, 30));
+    tail.push_back(constants[rng() % 10]);
+    P = Times(P, tail);
+    if (P.size() < 3) P = Times(P, {1, 0, 1});
+    Polynomial poly = Make(P);
+    if (draw(0, 9) == 0) {
+      for (int i = 0; i <= poly.degree; ++i) poly.coef[i] /= 4;
+    }
+    const std::uint16_t gaussLimit = draw(0, 1) == 0 ? 50 : 200;
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    Polynomial plainPoly = poly;
+    RootTable RT{};
+    RootTable plainRT{};
+    std::uint8_t rootCount = 0;
+    std::uint8_t plainCount = 0;
+    bool tryGauss = true;
+    bool plainTryGauss = true;
+    GaussSearch(poly, RT, rootCount, tryGauss, gaussLimit);
+    PlainGaussSearch(plainPoly, plainRT, plainCount, plainTryGauss, gaussLimit);
+    ASSERT_TRUE(SameBits(poly, plainPoly));
+    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_EQ(rootCount, plainCount);
+    ASSERT_EQ(tryGauss, plainTryGauss);
   }
 }
 

@@ -5,9 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/integer_arithmetic.h"
+#include "engine/tolerances.h"
+#include "engine/try_rational_candidate.h"
+#include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
@@ -138,6 +143,80 @@ TEST(IntegerRootScanTest, SolvesWhatTheClosedFormsFinish) {
         EXPECT_STREQ(root.method, c.roots[i].method) << "root " << i;
       }
     }
+  }
+}
+
+// The scan as it reads: every k, with the constant term's filter worked out for each.
+void PlainIntegerRootScan(Polynomial& P, std::uint8_t limit, RootTable& RT,
+                          std::uint8_t& rootCount) {
+  bool isInt = true;
+  for (int i = 0; i <= P.degree; ++i) {
+    if (P.coef[i] != std::trunc(P.coef[i])) isInt = false;
+  }
+  if (!(std::fabs(P.coef[0]) <= kMaxLong)) isInt = false;
+  std::int32_t p1 = 0;
+  if (isInt) {
+    long double sum = 0;
+    for (int i = 0; i <= P.degree; ++i) sum = sum + P.coef[i];
+    if (std::fabs(sum) <= kMaxLong) {
+      p1 = Trunc(sum);
+    } else {
+      isInt = false;
+    }
+  }
+  for (std::int32_t k = 0; k <= limit; ++k) {
+    for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
+      const std::uint8_t before = rootCount;
+      bool worth = true;
+      if (isInt && k > 1) {
+        const long double constant = P.coef[0];
+        if (std::fabs(constant) <= kMaxLong && Trunc(constant) % k != 0) {
+          worth = false;
+        } else {
+          worth = p1 % (k - 1) == 0 || p1 % (k + 1) == 0;
+        }
+      }
+      if (worth) TryRationalCandidate(P, k, 1, RT, rootCount, "Integ");
+      if (P.degree == 0) return;
+      if (rootCount == before) break;
+    }
+  }
+}
+
+TEST(IntegerRootScanTest, SameAsThePlainScan) {
+  std::mt19937 rng(20240615);
+  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  for (int trial = 0; trial < 1000; ++trial) {
+    // Integer roots, repeated ones and 0 among them, times a random integer tail; now and
+    // then a fraction in a coefficient, which turns the filters off.
+    std::vector<long double> roots;
+    for (int r = draw(0, 8); r > 0; --r) {
+      const long double root = draw(0, 5) == 0 ? 0 : draw(-60, 60);
+      for (int copy = draw(1, 3); copy > 0 && roots.size() < 12; --copy) roots.push_back(root);
+    }
+    Polynomial P = FromRoots(roots);
+    for (int extra = draw(0, 4); extra > 0; --extra) {
+      const long double a = draw(1, 3);
+      const long double b = draw(-99, 99);
+      for (int i = P.degree + 1; i >= 0; --i) {
+        P.coef[i] = (i > 0 ? a * P.coef[i - 1] : 0) + (i <= P.degree ? b * P.coef[i] : 0);
+      }
+      ++P.degree;
+    }
+    if (P.degree == 0) continue;
+    if (draw(0, 9) == 0) P.coef[draw(0, P.degree)] += 0.5L;
+    const std::uint8_t limit = draw(0, 1) == 0 ? 50 : 100;
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    Polynomial plainP = P;
+    RootTable RT{};
+    RootTable plainRT{};
+    std::uint8_t rootCount = 0;
+    std::uint8_t plainCount = 0;
+    IntegerRootScan(P, limit, RT, rootCount);
+    PlainIntegerRootScan(plainP, limit, plainRT, plainCount);
+    ASSERT_TRUE(SameBits(P, plainP));
+    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_EQ(rootCount, plainCount);
   }
 }
 

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/integer_arithmetic.h"
+#include "engine/integerize_coefficients.h"
+#include "engine/try_rational_candidate.h"
+#include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
@@ -82,6 +89,111 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
     for (int i = 0; i <= P.degree; ++i) {
       EXPECT_NEAR(P.coef[i], c.after.coef[i], 1e-9L) << "coef " << i;
     }
+  }
+}
+
+// The search as it reads: every divisor by trial division, every pair through the screens.
+void PlainListDivisors(std::int32_t value, std::uint16_t limit, std::vector<std::int32_t>& list) {
+  list = {value};
+  const std::int32_t bound = MinLong(limit, value / 2);
+  for (std::int32_t k = 1; k <= bound && list.size() < 1000; ++k) {
+    if (value % k == 0) list.push_back(k);
+  }
+}
+
+void PlainRationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& flag,
+                             std::uint16_t limit) {
+  const std::uint8_t startCount = rootCount;
+  while (P.coef[0] == 0 && P.degree >= 1 && rootCount < kMaxDegree) {
+    ++rootCount;
+    RT.roots[rootCount].re = 0;
+    RT.roots[rootCount].im = 0;
+    SetMethod(RT.roots[rootCount], "Ratnl");
+    --P.degree;
+    for (int i = 0; i <= P.degree; ++i) P.coef[i] = P.coef[i + 1];
+  }
+  LongList integers{};
+  IntegerizeCoefficients(P, integers, flag);
+  if (!flag) return;
+  const int d = P.degree;
+  TryRationalCandidate(P, 1, 1, RT, rootCount, "Ratnl");
+  std::int64_t s1 = 0;
+  std::int64_t s2 = 0;
+  for (int i = 0; i <= d; ++i) {
+    s1 += integers.item[i];
+    s2 += i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
+  }
+  std::vector<std::int32_t> numerators;
+  std::vector<std::int32_t> denominators;
+  PlainListDivisors(std::abs(integers.item[0]), limit, numerators);
+  PlainListDivisors(std::abs(integers.item[d]), limit, denominators);
+  for (std::int64_t p : numerators) {
+    for (std::int64_t q : denominators) {
+      if (P.degree == 0) break;
+      if (p == q || q == 0) continue;
+      const bool testA = s1 % (p - q) == 0 || s1 % (p + q) == 0;
+      if (testA && (s2 % (p + q) == 0 || s2 % (p - q) == 0)) {
+        TryRationalCandidate(P, static_cast<std::int32_t>(p), static_cast<std::int32_t>(q), RT,
+                             rootCount, "Ratnl");
+      }
+    }
+  }
+  if (rootCount == startCount) flag = false;
+}
+
+// P := P·(a·x + b), exact for these integers.
+void MultiplyLinear(Polynomial& P, long double a, long double b) {
+  for (int i = P.degree + 1; i >= 0; --i) {
+    P.coef[i] = (i > 0 ? a * P.coef[i - 1] : 0) + (i <= P.degree ? b * P.coef[i] : 0);
+  }
+  ++P.degree;
+}
+
+TEST(RationalRootSearchTest, SameAsThePlainSearch) {
+  std::mt19937 rng(20240614);
+  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  // Numerators and denominators with common factors, so that many pairs are not in lowest
+  // terms and repeat an earlier value.
+  const int composite[] = {1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30};
+  for (int trial = 0; trial < 400; ++trial) {
+    Polynomial P{};
+    P.degree = 0;
+    P.coef[0] = draw(1, 3) == 1 ? 720 : draw(1, 12);
+    const int roots = draw(0, 7);
+    for (int r = 0; r < roots; ++r) {
+      const int copies = draw(1, 3);
+      const int p = composite[rng() % 14] * (draw(0, 1) == 0 ? 1 : -1) * (draw(0, 9) == 0 ? 0 : 1);
+      const int q = composite[rng() % 14];
+      for (int c = 0; c < copies && P.degree < 12; ++c) MultiplyLinear(P, q, -p);
+    }
+    for (int extra = draw(0, 3); extra > 0; --extra) MultiplyLinear(P, 1, draw(-20, 20));
+    if (P.degree == 0) MultiplyLinear(P, 2, 3);
+    if (draw(0, 3) == 0) {
+      // A root p/q with a prime q beyond the smaller limit, reached only through the pair
+      // (k·p, an) when the leading coefficient an is k·q: q itself is not in the list.
+      const int primes[] = {1009, 1013, 1019, 1021};
+      MultiplyLinear(P, primes[rng() % 4], -draw(1, 5));
+      const int k = draw(2, 4);
+      for (int i = 0; i <= P.degree; ++i) P.coef[i] *= k;
+    }
+    if (draw(0, 7) == 0) {
+      for (int i = 0; i <= P.degree; ++i) P.coef[i] /= 8;  // integers only after a multiplier
+    }
+    const std::uint16_t limit = draw(0, 1) == 0 ? 1000 : 10000;
+    SCOPED_TRACE(testing::Message() << "trial " << trial);
+    Polynomial plainP = P;
+    RootTable RT{};
+    RootTable plainRT{};
+    std::uint8_t rootCount = 0;
+    std::uint8_t plainCount = 0;
+    bool flag = true;
+    bool plainFlag = true;
+    RationalRootSearch(P, RT, rootCount, flag, limit);
+    PlainRationalRootSearch(plainP, plainRT, plainCount, plainFlag, limit);
+    ASSERT_TRUE(SameBits(P, plainP));
+    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_EQ(rootCount, plainCount);
+    ASSERT_EQ(flag, plainFlag);
   }
 }
 

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/tolerances.h"
+#include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
@@ -87,6 +90,76 @@ TEST(TryRationalCandidateTest, DeflationLeavesOldSlotsAndKeepsFiveTagCharacters)
   EXPECT_STREQ(RT.roots[1].method, "Ratnl");
   EXPECT_EQ(P.degree, 2);
   EXPECT_EQ(P.coef[3], 1);  // the old leading slot is not cleared
+}
+
+// The operation as it reads: p/q, then -p/q on what the first test left.
+void PlainTestValue(Polynomial& P, long double x, RootTable& RT, std::uint8_t& rootCount,
+                    const char* tag) {
+  const int n = P.degree;
+  if (n == 0 || n > kMaxDegree || rootCount >= kMaxDegree) return;
+  long double b[kCoefficientSlots];
+  b[n + 1] = 0;
+  for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + P.coef[i];
+  if (!(std::fabs(b[0]) <= kRationalCandidateTolerance)) return;
+  rootCount = static_cast<std::uint8_t>(rootCount + 1);
+  RT.roots[rootCount].re = x;
+  RT.roots[rootCount].im = 0;
+  SetMethod(RT.roots[rootCount], tag);
+  P.degree = static_cast<std::uint8_t>(n - 1);
+  for (int i = 0; i < n; ++i) P.coef[i] = b[i + 1];
+}
+
+void PlainTryRationalCandidate(Polynomial& P, std::int32_t p, std::int32_t q, RootTable& RT,
+                               std::uint8_t& rootCount, const char* tag) {
+  PlainTestValue(P, static_cast<long double>(p) / q, RT, rootCount, tag);
+  PlainTestValue(P, static_cast<long double>(-static_cast<std::int64_t>(p)) / q, RT, rootCount,
+                 tag);
+}
+
+TEST(TryRationalCandidateTest, SameAsTestingOneValueAfterTheOther) {
+  std::mt19937 rng(20240613);
+  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  for (int trial = 0; trial < 3000; ++trial) {
+    // A product of factors q·x - p, some repeated, some with both signs, times a random tail,
+    // offered its own roots, their negatives and near misses.
+    Polynomial P{};
+    P.degree = 0;
+    P.coef[0] = 1;
+    const int factors = draw(0, 6);
+    std::vector<std::pair<int, int>> roots;
+    for (int f = 0; f < factors; ++f) {
+      const int p = draw(0, 12);
+      const int q = draw(1, 6);
+      const int sign = draw(0, 1) == 0 ? 1 : -1;
+      for (int copy = draw(1, 2); copy > 0 && P.degree < kMaxDegree; --copy) {
+        for (int i = P.degree + 1; i >= 0; --i) {
+          P.coef[i] = (i > 0 ? q * P.coef[i - 1] : 0) - (i <= P.degree ? sign * p * P.coef[i] : 0);
+        }
+        ++P.degree;
+      }
+      roots.emplace_back(p, q);
+    }
+    for (int extra = draw(0, 3); extra > 0 && P.degree < kMaxDegree; --extra) {
+      const long double c = draw(-9, 9);
+      for (int i = P.degree + 1; i >= 0; --i) {
+        P.coef[i] = (i > 0 ? P.coef[i - 1] : 0) + (i <= P.degree ? c * P.coef[i] : 0);
+      }
+      ++P.degree;
+    }
+    const auto [p, q] = !roots.empty() && draw(0, 3) > 0 ? roots[rng() % roots.size()]
+                                                          : std::make_pair(draw(0, 40), draw(1, 8));
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", p/q = " << p << "/" << q);
+    RootTable RT{};
+    RootTable plainRT{};
+    std::uint8_t rootCount = static_cast<std::uint8_t>(draw(0, 2) == 0 ? 29 : 0);
+    std::uint8_t plainCount = rootCount;
+    Polynomial plainP = P;
+    TryRationalCandidate(P, p, q, RT, rootCount, "Ratnl");
+    PlainTryRationalCandidate(plainP, p, q, plainRT, plainCount, "Ratnl");
+    ASSERT_TRUE(SameBits(P, plainP));
+    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_EQ(rootCount, plainCount);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Equations that make a single solve slow, found by reading the methods' loops and timing
-// single solves, each with the effort at which it was timed. Most of the time goes into the
-// multiplier search of the coefficient integerisation (up to a million multipliers per
-// coefficient), which runs again in every nested solve of the power substitution.
+// single solves, each with the effort at which it is timed. The slowest repeats a failing
+// nested solve of the power substitution on every pass; the others drive the multiplier
+// search of the coefficient integerisation to its limit of a million per coefficient.
 #ifndef TORNAL_BENCH_WORST_CASES_H_
 #define TORNAL_BENCH_WORST_CASES_H_
 
@@ -18,16 +18,16 @@ struct WorstCase {
 };
 
 // R(x²) with R(y) = (y² + a·y + b)² times eleven real linear factors, all coefficients full
-// reals below 30. Every pass Bairstow's iteration takes one x² - s off, the remainder is again
-// an equation in x², and its nested solve fails on the double pair after searching
-// multipliers for its coefficients twice; the solve fails at the end.
+// reals. Every pass Bairstow's iteration takes one x² - s off, the remainder is again an
+// equation in x², and its nested solve fails on the double pair after the multiplier search
+// for its coefficients (twice) and every Bairstow start; the solve fails at the end.
 inline const std::vector<long double> kNestedFailsEveryPass = {
-    1, 0, 4.67925273001528863048L, 0, 7.36429546141504997496L, 0,
-    0.42584392621159129419L, 0, -15.389065830055060919L, 0, -23.7687282876508219533L, 0,
-    -9.81190895949880799269L, 0, 15.9054392376727866242L, 0, 25.765107366759425242L, 0,
-    12.0512574997592202446L, 0, -6.1716607290284676594L, 0, -10.9050003636215139501L, 0,
-    -4.35593851645313075074L, 0, 0.972763458690502273545L, 0, 1.21596964139370656286L, 0,
-    0.258243932001553960559L};
+    1, 0, 9.89432865998450561396L, 0, 42.4637763494791009578L, 0,
+    102.337543697545691988L, 0, 146.427294376163219497L, 0, 106.808475350248166635L, 0,
+    -28.4775695550259548283L, 0, -189.487304383265013574L, 0, -288.918086955831729501L, 0,
+    -288.14303120542627426L, 0, -212.325441495935712352L, 0, -119.193088376276234458L, 0,
+    -50.7566925644156484929L, 0, -15.4152951716191925092L, 0, -2.81095405231405487834L, 0,
+    -0.199304761290518861952L};
 
 // Small integers plus 1/p, p a different prime just below a million for every coefficient:
 // each coefficient takes its full multiplier search, and the common multiple does not fit,

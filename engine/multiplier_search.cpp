@@ -14,13 +14,14 @@
 //     ||m·c|| < T + δ.
 //  3. Exact residues. ||m·c|| = ||m·f|| for f the fractional part of |c|. With u = floor(f·2^63)
 //     and r(m) = m·u mod 2^63, min(r, 2^63 - r) is ||m·u/2^63|| in units of 2^-63 and lies
-//     within m < N + 1 units of ||m·f||. So every m with min(r, 2^63 - r) <= sure = T - δ - N
-//     - 2 qualifies (all in units), and every qualifying m has min(r, 2^63 - r) <= near =
-//     T + δ + N + 2.
+//     within m <= N units of ||m·f||. In units, with t = floor(T·2^63): every m with
+//     min(r, 2^63 - r) <= sure = t - δ - N - 2 qualifies, and every qualifying m has
+//     min(r, 2^63 - r) <= near = t + δ + N + 2.
 //  4. Let s be the smallest m with min(r, 2^63 - r) <= sure (none beyond N). s qualifies. An m
 //     below s qualifies only from one of the two bands r in (sure, near] and 2^63 - r in
 //     (sure, near], and each band holds at most one m below s: two of them, m < m', would
-//     give r(m' - m) within near - sure - 1 <= sure of 0 (mod 2^63), with 1 <= m' - m < s.
+//     give r(m' - m) within near - sure - 1 <= sure of 0 (mod 2^63), with 1 <= m' - m < s
+//     (near <= 2·sure + 1 holds for every δ and N, see kToleranceUnits below).
 //  So the answer is the first qualifying m among the smallest m of each band, if below s, and
 // s; each of the three is found by FirstHit and tested exactly as the plain search tests it.
 #include "engine/multiplier_search.h"
@@ -150,7 +151,8 @@ std::uint64_t FirstNearZero(std::uint64_t u, std::uint64_t window, std::uint64_t
     }
   }
   const std::uint64_t above = FirstHit(u, kUnitsPerOne, 1, window, last);
-  const std::uint64_t below = FirstHit(u, kUnitsPerOne, kUnitsPerOne - window, kUnitsPerOne - 1, last);
+  const std::uint64_t below =
+      FirstHit(u, kUnitsPerOne, kUnitsPerOne - window, kUnitsPerOne - 1, last);
   return Smaller(exact, Smaller(above, below));
 }
 

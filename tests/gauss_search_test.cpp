@@ -211,7 +211,8 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
         P = Times(P, {1, -2 * r, r * r + sq * sq});
       }
     }
-    const long double constants[] = {1, 2, 5, 10, 65, 130, 325, 1105, 5525, static_cast<long double>(draw(-99, 99))};
+    const long double constants[] = {1, 2, 5, 10, 65, 130, 325, 1105, 5525,
+                                     static_cast<long double>(draw(-99, 99))};
     Coefficients tail = {static_cast<long double>(draw(1, 3))};
     for (int t = draw(0, 4); t > 0; --t) tail.push_back(draw(-30, 30));
     tail.push_back(constants[rng() % 10]);

@@ -21,7 +21,8 @@ inline testing::AssertionResult SameBits(const Polynomial& a, const Polynomial& 
   }
   for (int i = 0; i < kCoefficientSlots; ++i) {
     if (!SameBits(a.coef[i], b.coef[i])) {
-      return testing::AssertionFailure() << "coef " << i << ": " << a.coef[i] << " vs " << b.coef[i];
+      return testing::AssertionFailure()
+             << "coef " << i << ": " << a.coef[i] << " vs " << b.coef[i];
     }
   }
   return testing::AssertionSuccess();

@@ -12,19 +12,11 @@
 #include "engine/integer_arithmetic.h"
 #include "engine/tolerances.h"
 #include "engine/try_rational_candidate.h"
+#include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
-
-// Coefficients in decreasing powers, as they are typed.
-Polynomial Make(std::initializer_list<long double> decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  int i = P.degree;
-  for (long double c : decreasing) P.coef[i--] = c;
-  return P;
-}
 
 // The monic polynomial with these integer roots; exact while its coefficients stay below 2^64.
 Polynomial FromRoots(const std::vector<long double>& roots) {
@@ -58,30 +50,37 @@ struct ScanCase {
 TEST(IntegerRootScanTest, FindsEveryIntegerRootUpToTheLimit) {
   const ScanCase cases[] = {
       // Each k is tried again after a success: multiple roots go completely.
-      {"three simple roots", Make({1, -6, 11, -6}), 50, {1, 2, 3}, {1}},
-      {"double root retried", Make({1, -4, 4}), 50, {2, 2}, {1}},
+      {"three simple roots", PolynomialOf({1, -6, 11, -6}), 50, {1, 2, 3}, {1}},
+      {"double root retried", PolynomialOf({1, -4, 4}), 50, {2, 2}, {1}},
       {"triple root", FromRoots({-3, -3, -3, 5}), 50, {-3, -3, -3, 5}, {1}},
-      {"triple root at 0", Make({1, 0, 0, 0}), 50, {0, 0, 0}, {1}},
+      {"triple root at 0", PolynomialOf({1, 0, 0, 0}), 50, {0, 0, 0}, {1}},
       // The filters skip k = 3 and 4 here (constant -5) and every k >= 2 for x² + 1.
-      {"filtered candidates", Make({1, -7, 10}), 50, {2, 5}, {1}},
-      {"no integer root", Make({1, 0, 1}), 100, {}, {1, 0, 1}},
-      {"root 1 leaves the rest", Make({1, 0, 0, -1}), 50, {1}, {1, 1, 1}},
+      {"filtered candidates", PolynomialOf({1, -7, 10}), 50, {2, 5}, {1}},
+      {"no integer root", PolynomialOf({1, 0, 1}), 100, {}, {1, 0, 1}},
+      {"root 1 leaves the rest", PolynomialOf({1, 0, 0, -1}), 50, {1}, {1, 1, 1}},
       // The limit is inclusive and depends on the effort.
-      {"x² - 51x at limit 50", Make({1, -51, 0}), 50, {0}, {1, -51}},
-      {"x² - 51x at limit 100", Make({1, -51, 0}), 100, {0, 51}, {1}},
-      {"root at the limit", Make({1, 50}), 50, {-50}, {1}},
+      {"x² - 51x at limit 50", PolynomialOf({1, -51, 0}), 50, {0}, {1, -51}},
+      {"x² - 51x at limit 100", PolynomialOf({1, -51, 0}), 100, {0, 51}, {1}},
+      {"root at the limit", PolynomialOf({1, 50}), 50, {-50}, {1}},
       // Non-integer coefficients: no filter, and +k and -k go in one call.
-      {"half leading coefficient", Make({0.5L, 0, -2}), 50, {2, -2}, {0.5L}},
+      {"half leading coefficient", PolynomialOf({0.5L, 0, -2}), 50, {2, -2}, {0.5L}},
       // Both filters would skip 3 if 2.0000001 and -15.0000003 counted as 2 and -15.
-      {"coefficient 2.0000001", Make({1, 2.0000001L, -15.0000003L}), 50, {3}, {1, 5.0000001L}},
+      {"coefficient 2.0000001",
+       PolynomialOf({1, 2.0000001L, -15.0000003L}),
+       50,
+       {3},
+       {1, 5.0000001L}},
       // (x - 3)(x - 1e9): the constant 3e9 is beyond 32 bits.
-      {"constant term 3e9", Make({1, -1000000003, 3000000000.0L}), 50, {3}, {1, -1e9L}},
+      {"constant term 3e9", PolynomialOf({1, -1000000003, 3000000000.0L}), 50, {3}, {1, -1e9L}},
       // (x - 4)(x² + 1e9x + 1): the value at 1, -3000000006, is beyond 32 bits.
-      {"value at 1 beyond 32 bits", Make({1, 999999996, -3999999999.0L, -4}), 50, {4},
+      {"value at 1 beyond 32 bits",
+       PolynomialOf({1, 999999996, -3999999999.0L, -4}),
+       50,
+       {4},
        {1, 1e9L, 1}},
       // Once 0 is removed the constant term outgrows 32 bits; no root may be skipped.
       {"root 0 then a large constant", FromRoots(kTwentyRoots), 50, kTwentyRootsFound, {1}},
-      {"degree 0", Make({7}), 50, {}, {7}},
+      {"degree 0", PolynomialOf({7}), 50, {}, {7}},
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,11 +120,14 @@ TEST(IntegerRootScanTest, SolvesWhatTheClosedFormsFinish) {
   std::vector<Expected> twenty;
   for (long double r : kTwentyRootsFound) twenty.push_back({r, 0, "Integ"});
   const SolveCase cases[] = {
-      {"scan ends the solve", Make({1, -6, 11, -6}),
+      {"scan ends the solve",
+       PolynomialOf({1, -6, 11, -6}),
        {{1, 0, "Integ"}, {2, 0, "Integ"}, {3, 0, "Integ"}}},
-      {"x⁴ - 3x³ + 6x² - 12x + 8", Make({1, -3, 6, -12, 8}),
+      {"x⁴ - 3x³ + 6x² - 12x + 8",
+       PolynomialOf({1, -3, 6, -12, 8}),
        {{1, 0, "Integ"}, {2, 0, "Integ"}, {-0.0L, 2, "SecDg"}, {-0.0L, -2, "SecDg"}}},
-      {"x³ - 1", Make({1, 0, 0, -1}),
+      {"x³ - 1",
+       PolynomialOf({1, 0, 0, -1}),
        {{1, 0, "Integ"}, {-0.5L, halfRoot3, "SecDg"}, {-0.5L, -halfRoot3, "SecDg"}}},
       {"twenty integer roots", FromRoots(kTwentyRoots), twenty},
   };

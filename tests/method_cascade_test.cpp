@@ -11,20 +11,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
-// Coefficients in decreasing powers, as they are typed.
-Polynomial Make(std::initializer_list<long double> decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  int i = P.degree;
-  for (long double c : decreasing) P.coef[i--] = c;
-  return P;
-}
 
 // Q(x^k) for Q in increasing powers.
 Polynomial InPowerOf(const Polynomial& Q, int k) {
@@ -58,20 +50,20 @@ TEST(MethodCascadeTest, MethodsRunInOrder) {
   };
   const Case cases[] = {
       // Degree 2 after the first rational pass: the closed form finishes.
-      {"x^2 - 2", Make({1, 0, -2}), "SecDg SecDg"},
+      {"x^2 - 2", PolynomialOf({1, 0, -2}), "SecDg SecDg"},
       // The rational search runs again while it finds roots: 1/2 twice.
-      {"(2x - 1)^2 (x^2 + x + 1)", Make({4, 0, 1, -3, 1}), "Ratnl Ratnl SecDg SecDg"},
+      {"(2x - 1)^2 (x^2 + x + 1)", PolynomialOf({4, 0, 1, -3, 1}), "Ratnl Ratnl SecDg SecDg"},
       // Rational and Gauss searches find nothing, no power form: Bairstow, then degree 1.
-      {"x^3 + x + 1", Make({1, 0, 1, 1}), "Brstw Brstw FstDg"},
+      {"x^3 + x + 1", PolynomialOf({1, 0, 1, 1}), "Brstw Brstw FstDg"},
       // The Gauss search repeats within its pass; nothing is left for the closed forms.
-      {"x^4 + 4", Make({1, 0, 0, 0, 4}), "Gauss Gauss Gauss Gauss"},
+      {"x^4 + 4", PolynomialOf({1, 0, 0, 0, 4}), "Gauss Gauss Gauss Gauss"},
       // Rational and Gauss searches give up, then the substitution y = x^4 ends the solve.
-      {"x^4 + 1", Make({1, 0, 0, 0, 1}), "Subst Subst Subst Subst"},
+      {"x^4 + 1", PolynomialOf({1, 0, 0, 0, 1}), "Subst Subst Subst Subst"},
       // Gauss removes x^2 + 1 first; the remainder x^6 + 5 is an equation in x^6.
-      {"(x^2 + 1)(x^6 + 5)", Make({1, 0, 1, 0, 0, 0, 5, 0, 5}),
+      {"(x^2 + 1)(x^6 + 5)", PolynomialOf({1, 0, 1, 0, 0, 0, 5, 0, 5}),
        "Gauss Gauss Subst Subst Subst Subst Subst Subst"},
       // Two levels: y = x^2 gives (y - 2)(y^3 + 5); once 2 is removed, z = y^3 gives z + 5.
-      {"(x^2 - 2)(x^6 + 5)", Make({1, 0, -2, 0, 0, 0, 5, 0, -10}),
+      {"(x^2 - 2)(x^6 + 5)", PolynomialOf({1, 0, -2, 0, 0, 0, 5, 0, -10}),
        "Subst Subst Subst Subst Subst Subst Subst Subst"},
   };
   for (const Case& c : cases) {
@@ -91,7 +83,7 @@ TEST(MethodCascadeTest, MethodsRunInOrder) {
 
 TEST(MethodCascadeTest, FourthRootsOfMinusOneComeInAngleOrder) {
   RootTable RT{};
-  SolvePolynomial(Make({1, 0, 0, 0, 1}), 0, RT);
+  SolvePolynomial(PolynomialOf({1, 0, 0, 0, 1}), 0, RT);
   ASSERT_EQ(RT.complete, 1);
   const long double angles[] = {3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4, 9 * kPi / 4};
   for (int j = 0; j < 4; ++j) {
@@ -109,8 +101,10 @@ TEST(MethodCascadeTest, RealRootsOfASubstitutionAreExactlyReal) {
     std::vector<long double> realValues;
   };
   const Case cases[] = {
-      {"x^3 - 2", Make({1, 0, 0, -2}), {3}, {std::cbrt(2.0L)}},
-      {"(x^2 - 2)(x^6 + 5)", Make({1, 0, -2, 0, 0, 0, 5, 0, -10}), {1, 2},
+      {"x^3 - 2", PolynomialOf({1, 0, 0, -2}), {3}, {std::cbrt(2.0L)}},
+      {"(x^2 - 2)(x^6 + 5)",
+       PolynomialOf({1, 0, -2, 0, 0, 0, 5, 0, -10}),
+       {1, 2},
        {-std::sqrt(2.0L), std::sqrt(2.0L)}},
   };
   for (const Case& c : cases) {
@@ -137,7 +131,7 @@ TEST(MethodCascadeTest, RealRootsOfASubstitutionAreExactlyReal) {
 TEST(MethodCascadeTest, BairstowGivingUpEndsTheSolve) {
   // Two factors come out at effort 0; the cubic left, with two close roots near -1.9,
   // defeats the eleven starts. Effort 1 has starts enough.
-  const Polynomial P = Make({-27, -76, -15, 34, -37, 12, -57, -56});
+  const Polynomial P = PolynomialOf({-27, -76, -15, 34, -37, 12, -57, -56});
   RootTable RT = MarkedTable();
   SolvePolynomial(P, 0, RT);
   EXPECT_EQ(RT.complete, 0);
@@ -153,8 +147,7 @@ TEST(MethodCascadeTest, BairstowGivingUpEndsTheSolve) {
 TEST(MethodCascadeTest, FailedNestedSolveLeavesTheRemainderToBairstow) {
   // Q alone defeats effort 0; Q(x^2) reaches the substitution, whose nested solve of Q
   // fails, and Bairstow's iteration then factors Q(x^2) itself.
-  const Polynomial Q =
-      Make({57, 9, 42, -24, 56, -8, -9, 50, 66, 85, -50, -41, -11, 46});
+  const Polynomial Q = PolynomialOf({57, 9, 42, -24, 56, -8, -9, 50, 66, 85, -50, -41, -11, 46});
   RootTable nested{};
   SolvePolynomial(Q, 0, nested);
   ASSERT_EQ(nested.complete, 0);

@@ -1,3 +1,5 @@
+#include "console/report.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,20 +8,11 @@
 #include <string>
 
 #include "console/keyboard.h"
-#include "console/report.h"
 #include "tests/fake_platform.h"
+#include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
-
-// Coefficients in decreasing powers, as they are typed.
-Polynomial Make(std::initializer_list<long double> decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  int i = P.degree;
-  for (long double c : decreasing) P.coef[i--] = c;
-  return P;
-}
 
 Root MakeRoot(long double re, long double im, const char* method) {
   Root root{};
@@ -32,7 +25,7 @@ Root MakeRoot(long double re, long double im, const char* method) {
 const long double kBelow = std::nextafter(kVerificationTolerance, 0.0L);
 
 TEST(ReversedEquationTest, ReversesTheCoefficients) {
-  const Polynomial reversed = ReversedEquation(Make({1, 2, 3, 4}));
+  const Polynomial reversed = ReversedEquation(PolynomialOf({1, 2, 3, 4}));
   EXPECT_EQ(reversed.degree, 3);
   EXPECT_EQ(reversed.coef[3], 4);
   EXPECT_EQ(reversed.coef[2], 3);
@@ -49,21 +42,23 @@ TEST(VerificationLetterTest, Letters) {
   };
   const Case cases[] = {
       // The direct test.
-      {"exact real root", Make({1, -3, 2}), 2, 0, 'R'},
-      {"exact complex root", Make({1, 0, 4}), -0.0L, 2, 'R'},
-      {"neither test passes", Make({1, -3, 2}), 5, 0, 'E'},
+      {"exact real root", PolynomialOf({1, -3, 2}), 2, 0, 'R'},
+      {"exact complex root", PolynomialOf({1, 0, 4}), -0.0L, 2, 'R'},
+      {"neither test passes", PolynomialOf({1, -3, 2}), 5, 0, 'E'},
       // The reciprocal test: x - 1e20 one unit in the last place off its root misses by 8;
       // 1 - 1e20·x at the reciprocal misses by about 1e-19.
-      {"large real root", Make({1, -1e20L}), std::nextafter(1e20L, 1e21L), 0, 'I'},
+      {"large real root", PolynomialOf({1, -1e20L}), std::nextafter(1e20L, 1e21L), 0, 'I'},
       // x² + 1e20 at a slightly wrong 1e10·i: only the reciprocal -1e-10·i is close enough.
-      {"complex root by its reciprocal", Make({1, 0, 1e20L}), 0, 1e10L + 1e-8L, 'I'},
+      {"complex root by its reciprocal", PolynomialOf({1, 0, 1e20L}), 0, 1e10L + 1e-8L, 'I'},
       // The strict boundary: |a·2 + 0| = 2a fails, the reversed |0·0.5 + a| = a decides.
-      {"reciprocal residual exactly the tolerance", Make({kVerificationTolerance, 0}), 2, 0, 'E'},
-      {"reciprocal residual just below", Make({kBelow, 0}), 2, 0, 'I'},
+      {"reciprocal residual exactly the tolerance", PolynomialOf({kVerificationTolerance, 0}), 2, 0,
+       'E'},
+      {"reciprocal residual just below", PolynomialOf({kBelow, 0}), 2, 0, 'I'},
       // A zero root has no reciprocal.
-      {"zero root, residual exactly the tolerance", Make({1, kVerificationTolerance}), 0, 0, 'E'},
-      {"zero root, residual just below", Make({1, kBelow}), 0, 0, 'R'},
-      {"negative zero root", Make({1, 1}), -0.0L, 0, 'E'},
+      {"zero root, residual exactly the tolerance", PolynomialOf({1, kVerificationTolerance}), 0, 0,
+       'E'},
+      {"zero root, residual just below", PolynomialOf({1, kBelow}), 0, 0, 'R'},
+      {"negative zero root", PolynomialOf({1, 1}), -0.0L, 0, 'E'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +77,7 @@ TEST(ResultsTableTest, RowsFieldByField) {
   results.roots[2] = MakeRoot(-0.0L, -2, "SecDg");
   const char letters[] = {0, 'R', 'I'};
   std::ostringstream out;
-  WriteResultsTable(out, Make({1, 0, 4}), results, letters);
+  WriteResultsTable(out, PolynomialOf({1, 0, 4}), results, letters);
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule +
                            "   1       -0.0000000000        2.0000000000       R     SecDg\n"
                            "   2       -0.0000000000       -2.0000000000       I     SecDg\n" +
@@ -92,7 +87,7 @@ TEST(ResultsTableTest, RowsFieldByField) {
 TEST(ResultsTableTest, DegreeZeroHasNoRows) {
   RootTable results{};
   std::ostringstream out;
-  WriteResultsTable(out, Make({5}), results, "");
+  WriteResultsTable(out, PolynomialOf({5}), results, "");
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule + kRule + "\n");
 }
 
@@ -118,7 +113,7 @@ void RunReport(bool terminal, const std::string& input, ReportRun& run) {
   std::istringstream in(input);
   std::ostringstream out;
   Keyboard keyboard(in, out);
-  Report(Make({1, -3, 2}), results, {9, 5, 3, 7}, {9, 5, 3, 8}, out, terminal, keyboard,
+  Report(PolynomialOf({1, -3, 2}), results, {9, 5, 3, 7}, {9, 5, 3, 8}, out, terminal, keyboard,
          run.platform);
   run.output = out.str();
   std::getline(in, run.rest, '\0');

@@ -6,17 +6,10 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
-
-Polynomial Make(std::initializer_list<long double> decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  int i = P.degree;
-  for (long double c : decreasing) P.coef[i--] = c;
-  return P;
-}
 
 struct Expected {
   long double re, im;
@@ -31,12 +24,13 @@ struct Case {
 
 TEST(SolvePolynomialTest, ClosedForms) {
   const Case cases[] = {
-      {"degree 0 has no roots", Make({5}), {}},
+      {"degree 0 has no roots", PolynomialOf({5}), {}},
       // The rational search takes every degree-1 root it can make integral.
-      {"degree 1 rational", Make({4, -2}), {{0.5L, 0, "Ratnl"}}},
-      {"degree 1 beyond 32 bits", Make({3e9L, 1}), {{-1 / 3e9L, 0, "FstDg"}}},
-      {"degree 2 complex", Make({2, 0, 8}), {{-0.0L, 2, "SecDg"}, {-0.0L, -2, "SecDg"}}},
-      {"degree 2 irrational", Make({1, 0, -2}),
+      {"degree 1 rational", PolynomialOf({4, -2}), {{0.5L, 0, "Ratnl"}}},
+      {"degree 1 beyond 32 bits", PolynomialOf({3e9L, 1}), {{-1 / 3e9L, 0, "FstDg"}}},
+      {"degree 2 complex", PolynomialOf({2, 0, 8}), {{-0.0L, 2, "SecDg"}, {-0.0L, -2, "SecDg"}}},
+      {"degree 2 irrational",
+       PolynomialOf({1, 0, -2}),
        {{std::sqrt(2.0L), 0, "SecDg"}, {-std::sqrt(2.0L), 0, "SecDg"}}},
   };
   for (const Case& c : cases) {
@@ -58,16 +52,16 @@ TEST(SolvePolynomialTest, ClosedForms) {
 TEST(SolvePolynomialTest, RefusesEquationsItCannotTake) {
   const long double inf = std::numeric_limits<long double>::infinity();
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
-  Polynomial tooHigh = Make({1, 2});
+  Polynomial tooHigh = PolynomialOf({1, 2});
   tooHigh.degree = 31;
   const Case cases[] = {
-      {"zero leading coefficient", Make({0, 1, 1}), {}},
-      {"zero constant of degree 0", Make({0}), {}},
-      {"infinite coefficient", Make({1, inf, 1}), {}},
-      {"not-a-number coefficient", Make({1, 1, nan}), {}},
+      {"zero leading coefficient", PolynomialOf({0, 1, 1}), {}},
+      {"zero constant of degree 0", PolynomialOf({0}), {}},
+      {"infinite coefficient", PolynomialOf({1, inf, 1}), {}},
+      {"not-a-number coefficient", PolynomialOf({1, 1, nan}), {}},
       {"degree above 30", tooHigh, {}},
       // Finite coefficients whose quotient overflows: no infinite root is reported.
-      {"overflowing closed form", Make({1e-4000L, 1e4000L, 1}), {}},
+      {"overflowing closed form", PolynomialOf({1e-4000L, 1e4000L, 1}), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,7 +73,7 @@ TEST(SolvePolynomialTest, RefusesEquationsItCannotTake) {
 }
 
 TEST(SolvePolynomialTest, EffortAboveOneActsLikeOne) {
-  const Polynomial P = Make({1, -51, 0});
+  const Polynomial P = PolynomialOf({1, -51, 0});
   RootTable one{}, seven{};
   SolvePolynomial(P, 1, one);
   SolvePolynomial(P, 7, seven);
@@ -95,7 +89,7 @@ TEST(SolvePolynomialTest, KeepsSlotsAboveItsRootsAndSetsComplete) {
   RT.complete = 0;
   RT.roots[3].re = 42;
   SetMethod(RT.roots[3], "Mark!");
-  SolvePolynomial(Make({1, 0, -2}), 0, RT);
+  SolvePolynomial(PolynomialOf({1, 0, -2}), 0, RT);
   EXPECT_EQ(RT.complete, 1);
   EXPECT_EQ(RT.roots[3].re, 42);
   EXPECT_STREQ(RT.roots[3].method, "Mark!");

@@ -9,18 +9,10 @@
 #include <vector>
 
 #include "engine/tolerances.h"
+#include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
-
-// Coefficients in decreasing powers, as they are typed.
-Polynomial Make(std::initializer_list<long double> decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  int i = P.degree;
-  for (long double c : decreasing) P.coef[i--] = c;
-  return P;
-}
 
 // The roots appended after the four that the table already holds.
 constexpr std::uint8_t kEarlierRoots = 4;
@@ -38,27 +30,29 @@ TEST(TryQuadraticFactorTest, AcceptsAndDividesOrLeavesAllAlone) {
   const long double tol = kQuadraticFactorTolerance;
   const long double aboveTol = std::nextafter(tol, 1.0L);
   const long double halfRoot3 = std::sqrt(3.0L) / 2;
-  const Polynomial x4plus4 = Make({1, 0, 0, 0, 4});
-  const Polynomial e1Above = Make({1, aboveTol, 0});
-  const Polynomial e0Above = Make({1, 0, aboveTol});
+  const Polynomial x4plus4 = PolynomialOf({1, 0, 0, 0, 4});
+  const Polynomial e1Above = PolynomialOf({1, aboveTol, 0});
+  const Polynomial e0Above = PolynomialOf({1, 0, aboveTol});
   const Case cases[] = {
       // Accepted: the quotient keeps the leading coefficient.
-      {"x² + 1", Make({1, 0, 1}), 0, 1, true, Make({1}), -0.0L, 1, -0.0L, -1},
-      {"3x² + 3", Make({3, 0, 3}), 0, 1, true, Make({3}), -0.0L, 1, -0.0L, -1},
-      {"x³ - 1", Make({1, 0, 0, -1}), 1, 1, true, Make({1, -1}), -0.5L, halfRoot3, -0.5L,
-       -halfRoot3},
-      {"x⁴ + 4 by x² - 2x + 2", x4plus4, -2, 2, true, Make({1, 2, 2}), 1, 1, 1, -1},
-      {"2(x² - 1)(x - 5)", Make({2, -10, -2, 10}), 0, -1, true, Make({2, -10}), 1, 0, -1, 0},
+      {"x² + 1", PolynomialOf({1, 0, 1}), 0, 1, true, PolynomialOf({1}), -0.0L, 1, -0.0L, -1},
+      {"3x² + 3", PolynomialOf({3, 0, 3}), 0, 1, true, PolynomialOf({3}), -0.0L, 1, -0.0L, -1},
+      {"x³ - 1", PolynomialOf({1, 0, 0, -1}), 1, 1, true, PolynomialOf({1, -1}), -0.5L, halfRoot3,
+       -0.5L, -halfRoot3},
+      {"x⁴ + 4 by x² - 2x + 2", x4plus4, -2, 2, true, PolynomialOf({1, 2, 2}), 1, 1, 1, -1},
+      {"2(x² - 1)(x - 5)", PolynomialOf({2, -10, -2, 10}), 0, -1, true, PolynomialOf({2, -10}), 1,
+       0, -1, 0},
       // Rejected: remainder 20 in the constant.
       {"x⁴ + 4 by x² + 4", x4plus4, 0, 4, false, x4plus4, 0, 0, 0, 0},
-      {"x² + 3 by x² + 1", Make({1, 0, 3}), 0, 1, false, Make({1, 0, 3}), 0, 0, 0, 0},
+      {"x² + 3 by x² + 1", PolynomialOf({1, 0, 3}), 0, 1, false, PolynomialOf({1, 0, 3}), 0, 0, 0,
+       0},
       // The tolerance is absolute: tiny coefficients accept anything.
-      {"1e-12(x² + 3)", Make({1e-12L, 0, 3e-12L}), 0, 1, true, Make({1e-12L}), -0.0L, 1, -0.0L,
-       -1},
+      {"1e-12(x² + 3)", PolynomialOf({1e-12L, 0, 3e-12L}), 0, 1, true, PolynomialOf({1e-12L}),
+       -0.0L, 1, -0.0L, -1},
       // Each remainder coefficient may equal the tolerance, not exceed it.
-      {"e1 at the tolerance", Make({1, tol, 0}), 0, 0, true, Make({1}), 0, 0, 0, 0},
+      {"e1 at the tolerance", PolynomialOf({1, tol, 0}), 0, 0, true, PolynomialOf({1}), 0, 0, 0, 0},
       {"e1 just above", e1Above, 0, 0, false, e1Above, 0, 0, 0, 0},
-      {"e0 at the tolerance", Make({1, 0, tol}), 0, 0, true, Make({1}), 0, 0, 0, 0},
+      {"e0 at the tolerance", PolynomialOf({1, 0, tol}), 0, 0, true, PolynomialOf({1}), 0, 0, 0, 0},
       {"e0 just above", e0Above, 0, 0, false, e0Above, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -92,7 +86,7 @@ TEST(TryQuadraticFactorTest, AcceptsAndDividesOrLeavesAllAlone) {
 }
 
 TEST(TryQuadraticFactorTest, SlotsAboveTheNewDegreeKeepTheirValues) {
-  Polynomial P = Make({1, 0, 0, -1});
+  Polynomial P = PolynomialOf({1, 0, 0, -1});
   RootTable RT{};
   std::uint8_t rootCount = 0;
   bool found = false;

@@ -11,19 +11,11 @@
 #include <vector>
 
 #include "engine/tolerances.h"
+#include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
 
 namespace tornal {
 namespace {
-
-// Coefficients in decreasing powers, as they are typed.
-Polynomial Make(std::initializer_list<long double> decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  int i = P.degree;
-  for (long double c : decreasing) P.coef[i--] = c;
-  return P;
-}
 
 // The roots appended after the three that the table already holds.
 constexpr std::uint8_t kEarlierRoots = 3;
@@ -41,22 +33,22 @@ TEST(TryRationalCandidateTest, TestsPlusThenMinusAndDeflates) {
   const long double aboveTol = std::nextafter(tol, 1.0L);
   const Case cases[] = {
       // +p/q first; -p/q is tested against what the first test left.
-      {"only +1", Make({1, -3, 2}), 1, 1, {1}, {1, -2}},
-      {"both signs", Make({1, 0, -1}), 1, 1, {1, -1}, {1}},
-      {"only -1", Make({1, 3, 2}), 1, 1, {-1}, {1, 2}},
-      {"neither", Make({1, 0, 1}), 1, 1, {}, {1, 0, 1}},
+      {"only +1", PolynomialOf({1, -3, 2}), 1, 1, {1}, {1, -2}},
+      {"both signs", PolynomialOf({1, 0, -1}), 1, 1, {1, -1}, {1}},
+      {"only -1", PolynomialOf({1, 3, 2}), 1, 1, {-1}, {1, 2}},
+      {"neither", PolynomialOf({1, 0, 1}), 1, 1, {}, {1, 0, 1}},
       // One call removes each value once; p = 0 tests 0 twice.
-      {"double root loses one copy", Make({1, -2, 1}), 1, 1, {1}, {1, -1}},
-      {"double root at 0", Make({1, 0, 0}), 0, 1, {0, 0}, {1}},
-      {"zero polynomial of degree 1", Make({0, 0}), 0, 1, {0}, {0}},
+      {"double root loses one copy", PolynomialOf({1, -2, 1}), 1, 1, {1}, {1, -1}},
+      {"double root at 0", PolynomialOf({1, 0, 0}), 0, 1, {0, 0}, {1}},
+      {"zero polynomial of degree 1", PolynomialOf({0, 0}), 0, 1, {0}, {0}},
       // A fraction; the leading coefficient survives as the constant.
-      {"half", Make({2, -1}), 1, 2, {0.5L}, {2}},
-      {"a third is stored as computed", Make({3, -1}), 1, 3, {1.0L / 3}, {3}},
+      {"half", PolynomialOf({2, -1}), 1, 2, {0.5L}, {2}},
+      {"a third is stored as computed", PolynomialOf({3, -1}), 1, 3, {1.0L / 3}, {3}},
       // The remainder's bound is inclusive.
-      {"remainder at the tolerance", Make({0, tol}), 1, 1, {1}, {0}},
-      {"negative remainder at the tolerance", Make({0, -tol}), 1, 1, {1}, {0}},
-      {"remainder just above", Make({0, aboveTol}), 1, 1, {}, {0, aboveTol}},
-      {"constant has no root", Make({0}), 0, 1, {}, {0}},
+      {"remainder at the tolerance", PolynomialOf({0, tol}), 1, 1, {1}, {0}},
+      {"negative remainder at the tolerance", PolynomialOf({0, -tol}), 1, 1, {1}, {0}},
+      {"remainder just above", PolynomialOf({0, aboveTol}), 1, 1, {}, {0, aboveTol}},
+      {"constant has no root", PolynomialOf({0}), 0, 1, {}, {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +74,7 @@ TEST(TryRationalCandidateTest, TestsPlusThenMinusAndDeflates) {
 }
 
 TEST(TryRationalCandidateTest, DeflationLeavesOldSlotsAndKeepsFiveTagCharacters) {
-  Polynomial P = Make({1, -6, 11, -6});  // (x - 1)(x - 2)(x - 3)
+  Polynomial P = PolynomialOf({1, -6, 11, -6});  // (x - 1)(x - 2)(x - 3)
   RootTable RT{};
   std::uint8_t rootCount = 0;
   TryRationalCandidate(P, 1, 1, RT, rootCount, "Ratnl+");

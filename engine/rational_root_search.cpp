@@ -87,25 +87,8 @@ struct Position {
   int i, j;
 };
 
-std::uint32_t Gcd(std::uint32_t a, std::uint32_t b) {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int twos = __builtin_ctz(a | b);
-  a >>= __builtin_ctz(a);
-  // Each round halves b at least once and never grows a: at most 64 rounds.
-  for (int round = 0; round < 64 && b != 0; ++round) {
-    b >>= __builtin_ctz(b);
-    if (a > b) {
-      const std::uint32_t t = a;
-      a = b;
-      b = t;
-    }
-    b -= a;
-  }
-  return a << twos;
-}
-
 // Whether the pair (p, q) at (i, j), i >= 1, repeats an earlier call that left P as it is.
+// Requires: p >= 1 (every numerator after the first is a divisor), q >= 1.
 // With g = gcd(p, q) > 1, the pair (p/g, q/g) tests the same two values (the same quotients,
 // correctly rounded); it lies in the lists, p/g being a divisor entry below p and q/g one
 // below q (or, for q = an, one when it is within the bound); it passes the screens whenever
@@ -114,15 +97,14 @@ std::uint32_t Gcd(std::uint32_t a, std::uint32_t b) {
 bool RepeatsEarlierPair(std::int32_t p, std::int32_t q, int j, const DivisorList& numerators,
                         const DivisorList& denominators, std::int32_t denominatorBound,
                         Position lastRoot) {
-  const auto g = static_cast<std::int32_t>(
-      Gcd(static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)));
+  const std::int32_t g = Gcd(p, q);
   if (g == 1) return false;
   const std::int32_t reducedP = p / g;
   const std::int32_t reducedQ = q / g;
   if (j == 0 && reducedQ > denominatorBound) return false;
-  // Positions compared by values: both lists increase after their first entry, which
-  // comes before every other.
-  if (lastRoot.i < 0 || lastRoot.i == 0) return true;
+  // No root yet, or the last one at the first numerator, which comes before every pair here.
+  if (lastRoot.i <= 0) return true;
+  // Positions compared by values: both lists increase after their first entry.
   const std::int32_t pAtRoot = numerators.entry[lastRoot.i];
   if (reducedP != pAtRoot) return reducedP > pAtRoot;
   return lastRoot.j == 0 || reducedQ > denominators.entry[lastRoot.j];

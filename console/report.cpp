@@ -45,18 +45,17 @@ char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
   return ResidualAt(reversed, wRe, wIm) < kVerificationTolerance ? 'I' : 'E';
 }
 
-void WriteResultsTable(std::ostream& out, const Polynomial& equation, const RootTable& results,
-                       const char* letters) {
+void WriteResultsTable(std::ostream& out, const RootTable& results, const char* letters) {
   out << "Solution:\n\n";
   WriteRule(out);
   out << "   #         real part        imaginary part     test" << "   method  " << '\n';
   WriteRule(out);
-  for (int i = 1; i <= equation.degree; ++i) {
+  for (int i = 1; i <= results.count; ++i) {
     char number[16];
     std::snprintf(number, sizeof number, "%4d", i);
     const Root& root = results.roots[i];
     out << number << FormatField(root.re) << FormatField(root.im) << "       " << letters[i]
-        << "     " << root.method << '\n';
+        << "     " << MethodTag(root.method) << '\n';
   }
   WriteRule(out);
   out << '\n';
@@ -77,10 +76,10 @@ void Report(const Polynomial& equation, const RootTable& results, TimeOfDay begi
             Platform& platform) {
   const Polynomial reversed = ReversedEquation(equation);
   char letters[kMaxDegree + 1] = {};
-  for (int i = 1; i <= equation.degree; ++i) {
+  for (int i = 1; i <= results.count; ++i) {
     letters[i] = VerificationLetter(equation, reversed, results.roots[i]);
   }
-  WriteResultsTable(out, equation, results, letters);
+  WriteResultsTable(out, results, letters);
   if (terminal) {
     out << kPausePrompt << std::flush;
     platform.Pause(kPauseMilliseconds);

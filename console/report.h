@@ -28,9 +28,8 @@ Polynomial ReversedEquation(const Polynomial& equation);
 char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
                         const Root& root);
 
-// letters[1..degree] hold the letters of roots[1..degree].
-void WriteResultsTable(std::ostream& out, const Polynomial& equation, const RootTable& results,
-                       const char* letters);
+// letters[1..count] hold the letters of roots[1..count].
+void WriteResultsTable(std::ostream& out, const RootTable& results, const char* letters);
 
 // "   Begin at  9: 5: 3: 7 ...  End at ...  ", 63 characters, no line end.
 std::string TimesLine(TimeOfDay begin, TimeOfDay end);

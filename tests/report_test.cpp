@@ -14,11 +14,11 @@
 namespace tornal {
 namespace {
 
-Root MakeRoot(long double re, long double im, const char* method) {
+Root MakeRoot(long double re, long double im, Method method) {
   Root root{};
   root.re = re;
   root.im = im;
-  SetMethod(root, method);
+  root.method = method;
   return root;
 }
 
@@ -63,7 +63,7 @@ TEST(VerificationLetterTest, Letters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(VerificationLetter(c.equation, ReversedEquation(c.equation),
-                                 MakeRoot(c.re, c.im, "Test")),
+                                 MakeRoot(c.re, c.im, Method::kBairstow)),
               c.expected);
   }
 }
@@ -73,11 +73,12 @@ const char kHeading[] = "   #         real part        imaginary part     test  
 
 TEST(ResultsTableTest, RowsFieldByField) {
   RootTable results{};
-  results.roots[1] = MakeRoot(-0.0L, 2, "SecDg");
-  results.roots[2] = MakeRoot(-0.0L, -2, "SecDg");
+  results.roots[1] = MakeRoot(-0.0L, 2, Method::kSecondDegree);
+  results.roots[2] = MakeRoot(-0.0L, -2, Method::kSecondDegree);
+  results.count = 2;
   const char letters[] = {0, 'R', 'I'};
   std::ostringstream out;
-  WriteResultsTable(out, PolynomialOf({1, 0, 4}), results, letters);
+  WriteResultsTable(out, results, letters);
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule +
                            "   1       -0.0000000000        2.0000000000       R     SecDg\n"
                            "   2       -0.0000000000       -2.0000000000       I     SecDg\n" +
@@ -87,7 +88,7 @@ TEST(ResultsTableTest, RowsFieldByField) {
 TEST(ResultsTableTest, DegreeZeroHasNoRows) {
   RootTable results{};
   std::ostringstream out;
-  WriteResultsTable(out, PolynomialOf({5}), results, "");
+  WriteResultsTable(out, results, "");
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule + kRule + "\n");
 }
 
@@ -108,8 +109,9 @@ struct ReportRun {
 
 void RunReport(bool terminal, const std::string& input, ReportRun& run) {
   RootTable results{};
-  results.roots[1] = MakeRoot(1, 0, "Integ");
-  results.roots[2] = MakeRoot(2, 0, "Integ");
+  results.roots[1] = MakeRoot(1, 0, Method::kInteger);
+  results.roots[2] = MakeRoot(2, 0, Method::kInteger);
+  results.count = 2;
   std::istringstream in(input);
   std::ostringstream out;
   Keyboard keyboard(in, out);

@@ -28,12 +28,15 @@ inline testing::AssertionResult SameBits(const Polynomial& a, const Polynomial& 
   return testing::AssertionSuccess();
 }
 
-// The flag and every slot, each root's two parts and its tag.
+// The flag, the count and every slot, each root's two parts and its method.
 inline testing::AssertionResult SameBits(const RootTable& a, const RootTable& b) {
   if (a.complete != b.complete) return testing::AssertionFailure() << "complete differs";
+  if (a.count != b.count) {
+    return testing::AssertionFailure() << "count " << int{a.count} << " vs " << int{b.count};
+  }
   for (int i = 1; i <= kMaxDegree; ++i) {
     if (!SameBits(a.roots[i].re, b.roots[i].re) || !SameBits(a.roots[i].im, b.roots[i].im) ||
-        std::memcmp(a.roots[i].method, b.roots[i].method, sizeof a.roots[i].method) != 0) {
+        a.roots[i].method != b.roots[i].method) {
       return testing::AssertionFailure() << "root " << i << ": " << a.roots[i].re << " "
                                          << a.roots[i].im << " vs " << b.roots[i].re << " "
                                          << b.roots[i].im;

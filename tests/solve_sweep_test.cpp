@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -50,12 +49,8 @@ Polynomial DrawEquation(std::mt19937& rng, int degree) {
   return P;
 }
 
-bool IsMethodTag(const char* tag) {
-  for (const char* known : {"Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg"}) {
-    if (std::strcmp(tag, known) == 0) return true;
-  }
-  return false;
-}
+// What a solve never writes into a slot.
+constexpr Method kMark = static_cast<Method>(0x5A);
 
 // The front end's verdict: the root satisfies the equation, or its reciprocal the reversed one.
 bool Verifies(const Polynomial& P, const Root& root) {
@@ -85,15 +80,17 @@ void CheckCompleted(const Polynomial& P, const RootTable& RT, Tally& tally) {
     const Root& root = RT.roots[i];
     SCOPED_TRACE("root " + std::to_string(i));
     EXPECT_TRUE(std::isfinite(root.re) && std::isfinite(root.im));
-    EXPECT_TRUE(IsMethodTag(root.method)) << root.method;
+    // kFirstDegree is the last of the seven methods.
+    EXPECT_LE(root.method, Method::kFirstDegree);
     sum += root.re;
     size += std::fabs(root.re) + std::fabs(root.im);
     ++tally.roots;
     if (!Verifies(P, root)) ++tally.unverified;
   }
   // Exactly n roots: the slot after them was never written.
+  EXPECT_EQ(RT.count, n);
   if (n < kMaxDegree) {
-    EXPECT_STREQ(RT.roots[n + 1].method, "mark");
+    EXPECT_EQ(RT.roots[n + 1].method, kMark);
   }
   // A root missing or counted twice shows in the sum of the roots, -coef[n-1]/coef[n].
   if (n >= 1) {
@@ -113,7 +110,7 @@ TEST(SolveSweepTest, RandomEquationsGiveWholeResults) {
         Tally& tally = tallies[effort][BandOf(degree)];
         Polynomial copy = P;
         RootTable RT{};
-        for (Root& root : RT.roots) SetMethod(root, "mark");
+        for (Root& root : RT.roots) root.method = kMark;
         SolvePolynomial(copy, effort, RT);
         ASSERT_EQ(copy.degree, P.degree);
         for (int i = 0; i < kCoefficientSlots; ++i) ASSERT_EQ(copy.coef[i], P.coef[i]);

@@ -79,14 +79,19 @@ DegreeText ParseDegree(const std::string& text) {
 
 std::string FormatField(long double value) {
   char small[64];
-  const int length = std::snprintf(small, sizeof small, "%20.10Lf", value);
+  const int length = std::snprintf(small, sizeof small, "%.10Lf", value);
   if (length < 0) return std::string();
-  if (static_cast<std::size_t>(length) < sizeof small) return std::string(small, length);
-  // Up to about 4950 characters for the largest finite values.
-  std::string wide(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(&wide[0], wide.size(), "%20.10Lf", value);
-  wide.resize(static_cast<std::size_t>(length));
-  return wide;
+  std::string text;
+  if (static_cast<std::size_t>(length) < sizeof small) {
+    text.assign(small, static_cast<std::size_t>(length));
+  } else {
+    // Up to about 4950 characters for the largest finite values.
+    text.assign(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), "%.10Lf", value);
+    text.resize(static_cast<std::size_t>(length));
+  }
+  if (text.size() < kFieldWidth) return std::string(kFieldWidth - text.size(), ' ') + text;
+  return ' ' + text;
 }
 
 }  // namespace tornal

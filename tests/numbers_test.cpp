@@ -129,10 +129,13 @@ TEST(FormatFieldTest, FixedPointInTwentyColumns) {
       {"one", 1, "        1.0000000000"},
       {"negative", -1.5L, "       -1.5000000000"},
       {"rounds the eleventh decimal", 2.00000000006L, "        2.0000000001"},
-      // Widths: exactly 20, then wider instead of cut.
-      {"fills twenty", 123456789.5L, "123456789.5000000000"},
-      {"needs twenty-one", -123456789.5L, "-123456789.5000000000"},
-      {"1e25 exactly", 1e25L, "10000000000000000000000000.0000000000"},
+      // Widths: up to 19 characters right-aligned; from 20 on after one blank, never cut.
+      {"nineteen", 12345678.5L, " 12345678.5000000000"},
+      {"nineteen with its sign", -1234567.5L, " -1234567.5000000000"},
+      {"fills twenty", 123456789.5L, " 123456789.5000000000"},
+      {"fills twenty with its sign", -12345678.5L, " -12345678.5000000000"},
+      {"needs twenty-one", -123456789.5L, " -123456789.5000000000"},
+      {"1e25 exactly", 1e25L, " 10000000000000000000000000.0000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,9 +145,9 @@ TEST(FormatFieldTest, FixedPointInTwentyColumns) {
 
 TEST(FormatFieldTest, LargestValueSpelledOutInFull) {
   const std::string text = FormatField(-LDBL_MAX);
-  // 4933 integer digits, a point and ten decimals.
-  ASSERT_EQ(text.size(), 1 + 4933 + 1 + 10);
-  EXPECT_EQ(text.substr(0, 20), "-1189731495357231765");
+  // A blank, the sign, 4933 integer digits, a point and ten decimals.
+  ASSERT_EQ(text.size(), 1 + 1 + 4933 + 1 + 10);
+  EXPECT_EQ(text.substr(0, 21), " -1189731495357231765");
   EXPECT_EQ(text.substr(text.size() - 11), ".0000000000");
 }
 

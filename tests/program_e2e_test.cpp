@@ -216,6 +216,43 @@ TEST(ProgramTest, TablesOfEachMethod) {
   }
 }
 
+// A number of 20 characters or more comes after one blank, so that every row splits on
+// blanks into its five fields; a number of 19 keeps its column.
+TEST(ProgramTest, WideNumbersStandApart) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"nine digits fill the field", "1\n1 -1e8\n\n",
+       "   1 100000000.0000000000        0.0000000000       R     Ratnl\n"},
+      {"a sign fills the field", "1\n1 12345678\n\n",
+       "   1 -12345678.0000000000        0.0000000000       R     Ratnl\n"},
+      {"wide imaginary parts", "2\n1 0 1e18\n\n",
+       "   1       -0.0000000000 1000000000.0000000000       R     SecDg\n"
+       "   2       -0.0000000000 -1000000000.0000000000       R     SecDg\n"},
+      {"nineteen characters", "1\n1 -12345678.5\n\n",
+       "   1 12345678.5000000000        0.0000000000       R     Ratnl\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({"1", "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MaskTimes(run.out),
+              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+                  "   #         real part        imaginary part     test   method  \n" +
+                  kRule + c.rows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+    for (const std::string& row : Lines(c.rows)) {
+      std::istringstream fields(row);
+      std::vector<std::string> split;
+      for (std::string field; fields >> field;) split.push_back(field);
+      EXPECT_EQ(split.size(), 5u) << row;
+    }
+  }
+}
+
 TEST(ProgramTest, FailedSolveApologises) {
   // Bairstow's iteration runs out of starts at effort 0 after two quadratic factors.
   const ProgramRun run = RunTornal({"0", "K"}, "7\n-27 -76 -15 34 -37 12 -57 -56\n\n2\n1 0 1\n");

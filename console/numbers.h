@@ -4,6 +4,7 @@
 #define TORNAL_CONSOLE_NUMBERS_H_
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace tornal {
@@ -34,7 +35,7 @@ constexpr std::size_t kFieldWidth = 20;
 // kFieldWidth characters or more comes after one blank instead, so that it never runs into
 // the field before it. The sign bit decides the minus sign, so a negative zero prints as
 // -0.0000000000. Every digit of the binary value's exact decimal expansion is spelled out.
-std::string FormatField(long double value);
+void WriteField(std::ostream& out, long double value);
 
 }  // namespace tornal
 

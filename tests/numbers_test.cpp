@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "console/numbers.h"
@@ -114,7 +115,13 @@ TEST(ParseDegreeTest, Classifies) {
   }
 }
 
-TEST(FormatFieldTest, FixedPointInTwentyColumns) {
+std::string Field(long double value) {
+  std::ostringstream out;
+  WriteField(out, value);
+  return out.str();
+}
+
+TEST(WriteFieldTest, FixedPointInTwentyColumns) {
   struct Case {
     const char* name;
     long double value;
@@ -139,12 +146,12 @@ TEST(FormatFieldTest, FixedPointInTwentyColumns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatField(c.value), c.expected);
+    EXPECT_EQ(Field(c.value), c.expected);
   }
 }
 
-TEST(FormatFieldTest, LargestValueSpelledOutInFull) {
-  const std::string text = FormatField(-LDBL_MAX);
+TEST(WriteFieldTest, LargestValueSpelledOutInFull) {
+  const std::string text = Field(-LDBL_MAX);
   // A blank, the sign, 4933 integer digits, a point and ten decimals.
   ASSERT_EQ(text.size(), 1 + 1 + 4933 + 1 + 10);
   EXPECT_EQ(text.substr(0, 21), " -1189731495357231765");

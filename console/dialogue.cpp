@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <ios>
 #include <optional>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/report.h"
+#include "console/stream_errors.h"
 #include "console/usage.h"
 #include "engine/engine.h"
 
@@ -203,20 +206,38 @@ std::optional<int> Dialogue::SolveAndReport() {
   return std::nullopt;
 }
 
+int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
+                       Platform& platform) {
+  const Options options = ReadOptions(arguments);
+  if (!options.valid) {
+    WriteUsage(console.out, console.terminal);
+    return kExitSuccess;
+  }
+  Dialogue dialogue(console, platform, options);
+  return dialogue.Run();
+}
+
+int StopOnError(std::ostream& err, const char* what, const std::system_error& error) {
+  err << "tornal: cannot " << what << ": " << std::strerror(error.code().value()) << '\n'
+      << std::flush;
+  return kExitIoError;
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                Platform& platform) {
-  const Options options = ReadOptions(arguments);
-  if (!options.valid) {
-    WriteUsage(console.out, console.terminal);
+  // A refused write then ends the run at once instead of leaving the stream quietly bad.
+  console.out.exceptions(std::ios::badbit);
+  try {
+    const int status = RunDialogueOrUsage(arguments, console, platform);
     console.out.flush();
-    return kExitSuccess;
+    return status;
+  } catch (const WriteError& error) {
+    return StopOnError(console.err, "write the output", error);
+  } catch (const ReadError& error) {
+    return StopOnError(console.err, "read the input", error);
   }
-  Dialogue dialogue(console, platform, options);
-  const int status = dialogue.Run();
-  console.out.flush();
-  return status;
 }
 
 }  // namespace tornal

@@ -118,10 +118,10 @@ int Dialogue::Run() {
 
 // Asks again, without clearing the screen, after an integer outside 0..30.
 std::optional<int> Dialogue::AskDegree(int& degree) {
-  std::string token;
   for (;;) {
     out_ << "Equation's degree (from 2 to " << kMaxDegree << " )  = ";
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       out_ << '\n' << std::flush;
       return kExitSuccess;
@@ -147,9 +147,9 @@ std::optional<int> Dialogue::AskDegree(int& degree) {
 }
 
 std::optional<int> Dialogue::TypeCoefficients(int degree) {
-  std::string token;
   for (int i = degree; i >= 0; --i) {
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       return Fail("the input ended before the last coefficient of the equation.");
     }

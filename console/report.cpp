@@ -62,34 +62,18 @@ void WriteResultsTable(std::ostream& out, const Polynomial& equation, const Root
   out << '\n';
 }
 
-std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
-  return "   Begin at " + TimeText(begin) + std::string(18, ' ') + "  End at " + TimeText(end) +
-         "  ";
-}
-
-void AwaitEnter(Keyboard& keyboard) {
-  keyboard.DiscardLine();
-  keyboard.DiscardLine();
-}
-
-void Report(const Polynomial& equation, const RootTable& results, TimeOfDay begin,
-            TimeOfDay end, std::ostream& out, bool terminal, Keyboard& keyboard,
-            Platform& platform) {
+void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results) {
   const Polynomial reversed = ReversedEquation(equation);
   char letters[kMaxDegree + 1] = {};
   for (int i = 1; i <= equation.degree; ++i) {
     letters[i] = VerificationLetter(equation, reversed, results.roots[i]);
   }
   WriteResultsTable(out, equation, results, letters);
-  if (terminal) {
-    out << kPausePrompt << std::flush;
-    platform.Pause(kPauseMilliseconds);
-    WriteReturnToLineStart(out);
-    out << TimesLine(begin, end);
-  } else {
-    out << TimesLine(begin, end) << '\n';
-  }
-  AwaitEnter(keyboard);
+}
+
+std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
+  return "   Begin at " + TimeText(begin) + std::string(18, ' ') + "  End at " + TimeText(end) +
+         "  ";
 }
 
 }  // namespace tornal

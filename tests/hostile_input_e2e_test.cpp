@@ -3,11 +3,11 @@
 // Every run must end by itself with its defined outcome.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
@@ -16,20 +16,6 @@ const char kPrompt[] = "Equation's degree (from 2 to 30 )  = ";
 const char kApology[] = "The resolution can't be completed. I'm sorry.\n";
 const char kAskedAgain[] = "The degree must be from 0 to 30.\n";
 const std::string kMegabyte(1 << 20, ' ');
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-// The output with every times line replaced by "<times>".
-std::string MaskTimes(const std::string& out) {
-  std::string masked;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    masked += (IsTimesLine(line) ? "<times>" : line) + "\n";
-  }
-  return masked;
-}
 
 TEST(HostileInputTest, DefinedOutcomes) {
   struct Case {

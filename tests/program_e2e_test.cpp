@@ -9,6 +9,7 @@
 
 #include "console/usage.h"
 #include "tests/program_runner.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
@@ -17,23 +18,11 @@ const char kPrompt[] = "Equation's degree (from 2 to 30 )  = ";
 const char kCoefficients[] = "Coefficients following the decreasing powers of 'x' : \n\n";
 const char kRule[] = "-----------------------------------------------------------------\n";
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// The output with every times line replaced by "<times>".
-std::string MaskTimes(const std::string& out) {
-  std::string masked;
-  for (const std::string& line : Lines(out)) masked += (IsTimesLine(line) ? "<times>" : line) + "\n";
-  if (!out.empty() && out.back() != '\n') masked.pop_back();
-  return masked;
 }
 
 TEST(ProgramTest, OneEquationByteForByte) {

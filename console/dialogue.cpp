@@ -3,12 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <ios>
 #include <optional>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/report.h"
 #include "console/scale_small_equation.h"
+#include "console/stream_errors.h"
 #include "console/usage.h"
 #include "engine/engine.h"
 
@@ -129,10 +132,10 @@ int Dialogue::Run() {
 
 // Asks again, without clearing the screen, after an integer outside 0..30.
 std::optional<int> Dialogue::AskDegree() {
-  std::string token;
   for (;;) {
     out_ << "Equation's degree (from 2 to " << kMaxDegree << " )  = ";
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       out_ << '\n' << std::flush;
       return kExitSuccess;
@@ -157,9 +160,9 @@ std::optional<int> Dialogue::AskDegree() {
 }
 
 std::optional<int> Dialogue::TypeCoefficients() {
-  std::string token;
   for (int i = equation_.degree; i >= 0; --i) {
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       return Fail("the input ended before the last coefficient of the equation.");
     }
@@ -241,20 +244,38 @@ void Dialogue::AwaitEnter() {
   keyboard_.DiscardLine();
 }
 
+int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
+                       Platform& platform) {
+  const Options options = ReadOptions(arguments);
+  if (!options.valid) {
+    WriteUsage(console.out, console.terminal);
+    return kExitSuccess;
+  }
+  Dialogue dialogue(console, platform, options);
+  return dialogue.Run();
+}
+
+int StopOnError(std::ostream& err, const char* what, const std::system_error& error) {
+  err << "tornal: cannot " << what << ": " << std::strerror(error.code().value()) << '\n'
+      << std::flush;
+  return kExitIoError;
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                Platform& platform) {
-  const Options options = ReadOptions(arguments);
-  if (!options.valid) {
-    WriteUsage(console.out, console.terminal);
+  // A refused write then ends the run at once instead of leaving the stream quietly bad.
+  console.out.exceptions(std::ios::badbit);
+  try {
+    const int status = RunDialogueOrUsage(arguments, console, platform);
     console.out.flush();
-    return kExitSuccess;
+    return status;
+  } catch (const WriteError& error) {
+    return StopOnError(console.err, "write the output", error);
+  } catch (const ReadError& error) {
+    return StopOnError(console.err, "read the input", error);
   }
-  Dialogue dialogue(console, platform, options);
-  const int status = dialogue.Run();
-  console.out.flush();
-  return status;
 }
 
 }  // namespace tornal

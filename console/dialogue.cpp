@@ -3,11 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <ios>
 #include <optional>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/report.h"
+#include "console/scale_small_equation.h"
+#include "console/stream_errors.h"
 #include "console/usage.h"
 #include "engine/engine.h"
 
@@ -19,6 +23,10 @@ namespace {
 constexpr int kMaxLeadingDraws = 1000;
 // How much of an offending token an error message quotes.
 constexpr std::size_t kQuotedLength = 64;
+// Stands on a terminal while the program waits; the times replace it after the pause.
+constexpr char kPausePrompt[] = "Press [ENTER] to continue ";
+// How long the pause prompt stands before the times replace it.
+constexpr int kPauseMilliseconds = 1500;
 
 struct Options {
   bool valid;
@@ -59,6 +67,14 @@ std::string Quote(const std::string& token) {
   return quoted + "\"";
 }
 
+// The equation with its zero leading coefficients dropped; when every coefficient is zero,
+// degree 0 with a zero constant.
+Polynomial WithoutLeadingZeros(const Polynomial& equation) {
+  Polynomial lowered = equation;
+  while (lowered.degree > 0 && lowered.coef[lowered.degree] == 0) --lowered.degree;
+  return lowered;
+}
+
 class Dialogue {
  public:
   Dialogue(const ConsoleStreams& console, Platform& platform, Options options)
@@ -73,11 +89,13 @@ class Dialogue {
 
  private:
   // Each returns the exit status when the program has to stop.
-  std::optional<int> AskDegree(int& degree);
-  std::optional<int> TypeCoefficients(int degree);
-  void DrawCoefficients(int degree);
+  std::optional<int> AskDegree();
+  std::optional<int> TypeCoefficients();
+  void DrawCoefficients();
   std::optional<int> SolveAndReport();
   int DrawCoefficient();
+  void ShowTimes(TimeOfDay begin, TimeOfDay end);
+  void AwaitEnter();
 
   int Fail(const std::string& message) {
     out_.flush();
@@ -92,7 +110,7 @@ class Dialogue {
   Platform& platform_;
   const Options options_;
   Keyboard keyboard_;
-  // Kept for the whole run, as the solve fills them.
+  // Kept for the whole run, as the solve fills them. The equation stays as entered.
   Polynomial equation_{};
   RootTable results_{};
 };
@@ -101,12 +119,11 @@ class Dialogue {
 int Dialogue::Run() {
   for (;;) {
     if (terminal_) WriteClearScreen(out_);
-    int degree = 0;
-    if (std::optional<int> status = AskDegree(degree)) return *status;
+    if (std::optional<int> status = AskDegree()) return *status;
     out_ << "Coefficients following the decreasing powers of 'x' : \n\n";
     if (options_.random) {
-      DrawCoefficients(degree);
-    } else if (std::optional<int> status = TypeCoefficients(degree)) {
+      DrawCoefficients();
+    } else if (std::optional<int> status = TypeCoefficients()) {
       return *status;
     }
     if (std::optional<int> status = SolveAndReport()) return *status;
@@ -114,11 +131,11 @@ int Dialogue::Run() {
 }
 
 // Asks again, without clearing the screen, after an integer outside 0..30.
-std::optional<int> Dialogue::AskDegree(int& degree) {
-  std::string token;
+std::optional<int> Dialogue::AskDegree() {
   for (;;) {
     out_ << "Equation's degree (from 2 to " << kMaxDegree << " )  = ";
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       out_ << '\n' << std::flush;
       return kExitSuccess;
@@ -135,18 +152,17 @@ std::optional<int> Dialogue::AskDegree(int& degree) {
     keyboard_.DiscardLine();
     out_ << '\n';
     if (text.kind == DegreeKind::kValid) {
-      degree = text.value;
-      equation_.degree = static_cast<std::uint8_t>(degree);
+      equation_.degree = static_cast<std::uint8_t>(text.value);
       return std::nullopt;
     }
     out_ << "The degree must be from 0 to " << kMaxDegree << ".\n";
   }
 }
 
-std::optional<int> Dialogue::TypeCoefficients(int degree) {
-  std::string token;
-  for (int i = degree; i >= 0; --i) {
-    const TokenStatus status = keyboard_.ReadToken(token);
+std::optional<int> Dialogue::TypeCoefficients() {
+  for (int i = equation_.degree; i >= 0; --i) {
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       return Fail("the input ended before the last coefficient of the equation.");
     }
@@ -162,11 +178,12 @@ int Dialogue::DrawCoefficient() {
   return sign * platform_.Random(100);
 }
 
-void Dialogue::DrawCoefficients(int degree) {
+void Dialogue::DrawCoefficients() {
   platform_.SeedRandom();
-  for (int i = degree; i >= 0; --i) {
+  const int leading = equation_.degree;
+  for (int i = leading; i >= 0; --i) {
     int value = DrawCoefficient();
-    for (int draws = 1; i == degree && value == 0 && draws < kMaxLeadingDraws; ++draws) {
+    for (int draws = 1; i == leading && value == 0 && draws < kMaxLeadingDraws; ++draws) {
       value = DrawCoefficient();
     }
     equation_.coef[i] = value;
@@ -175,48 +192,90 @@ void Dialogue::DrawCoefficients(int degree) {
   out_ << '\n';
 }
 
-// A zero leading coefficient lowers the degree; an equation with every coefficient zero is
-// not solved, and waits for Enter like any other.
+// A zero leading coefficient lowers the degree of the equation solved; an equation with every
+// coefficient zero is not solved, and waits for Enter like any other. An equation of small
+// coefficients is solved and verified scaled up; its table is that of the scaled equation,
+// which has the same roots.
 std::optional<int> Dialogue::SolveAndReport() {
-  const int entered = equation_.degree;
-  int degree = entered;
-  while (degree > 0 && equation_.coef[degree] == 0) --degree;
-  if (equation_.coef[degree] == 0) {
+  const Polynomial lowered = WithoutLeadingZeros(equation_);
+  if (lowered.coef[lowered.degree] == 0) {
     out_ << "Every number is a root of this equation.\n";
     if (terminal_) out_ << kPausePrompt;
-    AwaitEnter(keyboard_);
+    AwaitEnter();
     return std::nullopt;
   }
-  if (degree < entered) {
-    out_ << "The leading coefficient is 0: solving the equation of degree " << degree << ".\n";
-    equation_.degree = static_cast<std::uint8_t>(degree);
+  if (lowered.degree < equation_.degree) {
+    out_ << "The leading coefficient is 0: solving the equation of degree "
+         << static_cast<int>(lowered.degree) << ".\n";
   }
   out_ << '\n';
+  const Polynomial solved = ScaleSmallEquation(lowered);
   const TimeOfDay begin = platform_.Now();
-  SolvePolynomial(equation_, options_.effort, results_);
+  SolvePolynomial(solved, options_.effort, results_);
   const TimeOfDay end = platform_.Now();
   if (results_.complete == 0) {
     out_ << "The resolution can't be completed. I'm sorry.\n" << std::flush;
     return kExitSuccess;
   }
-  Report(equation_, results_, begin, end, out_, terminal_, keyboard_, platform_);
+  WriteReport(out_, solved, results_);
+  ShowTimes(begin, end);
+  AwaitEnter();
   return std::nullopt;
+}
+
+// On a terminal the pause prompt stands for the pause and the times overwrite it; elsewhere
+// the times stand on their own line.
+void Dialogue::ShowTimes(TimeOfDay begin, TimeOfDay end) {
+  if (terminal_) {
+    out_ << kPausePrompt << std::flush;
+    platform_.Pause(kPauseMilliseconds);
+    WriteReturnToLineStart(out_);
+    WriteTimesLine(out_, begin, end);
+  } else {
+    WriteTimesLine(out_, begin, end);
+    out_ << '\n';
+  }
+}
+
+// The two line reads that end every equation: the first finishes the line still open after
+// the last coefficient, the second waits for the user's Enter.
+void Dialogue::AwaitEnter() {
+  keyboard_.DiscardLine();
+  keyboard_.DiscardLine();
+}
+
+int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
+                       Platform& platform) {
+  const Options options = ReadOptions(arguments);
+  if (!options.valid) {
+    WriteUsage(console.out, console.terminal);
+    return kExitSuccess;
+  }
+  Dialogue dialogue(console, platform, options);
+  return dialogue.Run();
+}
+
+int StopOnError(std::ostream& err, const char* what, const std::system_error& error) {
+  err << "tornal: cannot " << what << ": " << std::strerror(error.code().value()) << '\n'
+      << std::flush;
+  return kExitIoError;
 }
 
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                Platform& platform) {
-  const Options options = ReadOptions(arguments);
-  if (!options.valid) {
-    WriteUsage(console.out, console.terminal);
+  // A refused write then ends the run at once instead of leaving the stream quietly bad.
+  console.out.exceptions(std::ios::badbit);
+  try {
+    const int status = RunDialogueOrUsage(arguments, console, platform);
     console.out.flush();
-    return kExitSuccess;
+    return status;
+  } catch (const WriteError& error) {
+    return StopOnError(console.err, "write the output", error);
+  } catch (const ReadError& error) {
+    return StopOnError(console.err, "read the input", error);
   }
-  Dialogue dialogue(console, platform, options);
-  const int status = dialogue.Run();
-  console.out.flush();
-  return status;
 }
 
 }  // namespace tornal

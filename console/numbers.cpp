@@ -4,9 +4,9 @@
 #include <stdlib.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
 
+#include "console/ten_decimals.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -77,16 +77,12 @@ DegreeText ParseDegree(const std::string& text) {
   return {DegreeKind::kValid, value};
 }
 
-std::string FormatField(long double value) {
-  char small[64];
-  const int length = std::snprintf(small, sizeof small, "%20.10Lf", value);
-  if (length < 0) return std::string();
-  if (static_cast<std::size_t>(length) < sizeof small) return std::string(small, length);
-  // Up to about 4950 characters for the largest finite values.
-  std::string wide(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(&wide[0], wide.size(), "%20.10Lf", value);
-  wide.resize(static_cast<std::size_t>(length));
-  return wide;
+void WriteField(std::ostream& out, long double value) {
+  static const char kBlanks[kFieldWidth + 1] = "                    ";
+  char text[kTenDecimalsCapacity];
+  const std::size_t size = FormatTenDecimals(value, text);
+  out.write(kBlanks, static_cast<std::streamsize>(size < kFieldWidth ? kFieldWidth - size : 1));
+  out.write(text, static_cast<std::streamsize>(size));
 }
 
 }  // namespace tornal

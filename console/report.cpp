@@ -1,21 +1,35 @@
 #include "console/report.h"
 
-#include <cstdio>
-
 #include "console/numbers.h"
 
 namespace tornal {
 namespace {
 
-void WriteRule(std::ostream& out) { out << std::string(65, '-') << '\n'; }
+void WriteRule(std::ostream& out) {
+  out << "-----------------------------------------------------------------\n";
+}
+
+// Right-aligned in four columns. Requires: 1 <= number <= kMaxDegree.
+void WriteRootNumber(std::ostream& out, int number) {
+  char text[4] = {' ', ' ', ' ', ' '};
+  for (int at = 3; at >= 0 && number > 0; number /= 10, --at) {
+    text[at] = static_cast<char>('0' + number % 10);
+  }
+  out.write(text, sizeof text);
+}
 
 // Each of the four numbers right-aligned in two columns, filled with a blank.
-std::string TimeText(TimeOfDay t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%2u:%2u:%2u:%2u", static_cast<unsigned>(t.hours),
-                static_cast<unsigned>(t.minutes), static_cast<unsigned>(t.seconds),
-                static_cast<unsigned>(t.hundredths));
-  return text;
+// Requires: every field below 100, as the clock gives them.
+void WriteTime(std::ostream& out, TimeOfDay t) {
+  const unsigned fields[] = {t.hours, t.minutes, t.seconds, t.hundredths};
+  char text[11];
+  for (int f = 0; f < 4; ++f) {
+    char* at = text + 3 * f;
+    at[0] = fields[f] >= 10 ? static_cast<char>('0' + fields[f] / 10 % 10) : ' ';
+    at[1] = static_cast<char>('0' + fields[f] % 10);
+    if (f < 3) at[2] = ':';
+  }
+  out.write(text, sizeof text);
 }
 
 }  // namespace
@@ -51,44 +65,31 @@ void WriteResultsTable(std::ostream& out, const RootTable& results, const char* 
   out << "   #         real part        imaginary part     test" << "   method  " << '\n';
   WriteRule(out);
   for (int i = 1; i <= results.count; ++i) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%4d", i);
+    WriteRootNumber(out, i);
     const Root& root = results.roots[i];
-    out << number << FormatField(root.re) << FormatField(root.im) << "       " << letters[i]
-        << "     " << MethodTag(root.method) << '\n';
+    WriteField(out, root.re);
+    WriteField(out, root.im);
+    out << "       " << letters[i] << "     " << MethodTag(root.method) << '\n';
   }
   WriteRule(out);
   out << '\n';
 }
 
-std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
-  return "   Begin at " + TimeText(begin) + std::string(18, ' ') + "  End at " + TimeText(end) +
-         "  ";
-}
-
-void AwaitEnter(Keyboard& keyboard) {
-  keyboard.DiscardLine();
-  keyboard.DiscardLine();
-}
-
-void Report(const Polynomial& equation, const RootTable& results, TimeOfDay begin,
-            TimeOfDay end, std::ostream& out, bool terminal, Keyboard& keyboard,
-            Platform& platform) {
+void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results) {
   const Polynomial reversed = ReversedEquation(equation);
   char letters[kMaxDegree + 1] = {};
   for (int i = 1; i <= results.count; ++i) {
     letters[i] = VerificationLetter(equation, reversed, results.roots[i]);
   }
   WriteResultsTable(out, results, letters);
-  if (terminal) {
-    out << kPausePrompt << std::flush;
-    platform.Pause(kPauseMilliseconds);
-    WriteReturnToLineStart(out);
-    out << TimesLine(begin, end);
-  } else {
-    out << TimesLine(begin, end) << '\n';
-  }
-  AwaitEnter(keyboard);
+}
+
+void WriteTimesLine(std::ostream& out, TimeOfDay begin, TimeOfDay end) {
+  out << "   Begin at ";
+  WriteTime(out, begin);
+  out << "                    End at ";
+  WriteTime(out, end);
+  out << "  ";
 }
 
 }  // namespace tornal

@@ -11,6 +11,7 @@
 #include "engine/tolerances.h"
 #include "engine/try_quadratic_factor.h"
 #include "tests/same_bits.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
@@ -22,19 +23,6 @@ Polynomial Make(std::initializer_list<long double> coefs) {
   for (long double c : coefs) P.coef[i++] = c;
   P.degree = static_cast<std::uint8_t>(i - 1);
   return P;
-}
-
-// Every slot carries a mark, so that any write to the table shows.
-constexpr Method kMark = static_cast<Method>(0x5A);
-RootTable MarkedTable() {
-  RootTable RT{};
-  for (Root& root : RT.roots) {
-    root.re = 99;
-    root.im = 99;
-    root.method = kMark;
-  }
-  RT.complete = 1;
-  return RT;
 }
 
 TEST(BairstowStartOfTest, Schedule) {

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "tests/polynomial_of.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
@@ -24,17 +25,6 @@ Polynomial InPowerOf(const Polynomial& Q, int k) {
   P.degree = static_cast<std::uint8_t>(Q.degree * k);
   for (int i = 0; i <= Q.degree; ++i) P.coef[i * k] = Q.coef[i];
   return P;
-}
-
-constexpr Method kMark = static_cast<Method>(0x5A);
-RootTable MarkedTable() {
-  RootTable RT{};
-  for (Root& root : RT.roots) {
-    root.re = 99;
-    root.im = 99;
-    root.method = kMark;
-  }
-  return RT;
 }
 
 std::string Tags(const RootTable& RT, int count) {

@@ -9,6 +9,7 @@
 
 #include "console/usage.h"
 #include "tests/program_runner.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
@@ -17,10 +18,6 @@ const char kPrompt[] = "Equation's degree (from 2 to 30 )  = ";
 const char kCoefficients[] = "Coefficients following the decreasing powers of 'x' : \n\n";
 const char kRule[] = "-----------------------------------------------------------------\n";
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -28,12 +25,11 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The output with every times line replaced by "<times>".
-std::string MaskTimes(const std::string& out) {
-  std::string masked;
-  for (const std::string& line : Lines(out)) masked += (IsTimesLine(line) ? "<times>" : line) + "\n";
-  if (!out.empty() && out.back() != '\n') masked.pop_back();
-  return masked;
+// The whole output of one typed equation solved, its times masked, up to the next prompt.
+std::string OneTable(const std::string& rows) {
+  return std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+         "   #         real part        imaginary part     test   method  \n" + kRule + rows +
+         kRule + "\n" + "<times>\n" + kPrompt + "\n";
 }
 
 TEST(ProgramTest, OneEquationByteForByte) {
@@ -42,11 +38,8 @@ TEST(ProgramTest, OneEquationByteForByte) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(MaskTimes(run.out),
-            std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
-                "   #         real part        imaginary part     test   method  \n" + kRule +
-                "   1        1.0000000000        0.0000000000       R     Integ\n"
-                "   2        2.0000000000        0.0000000000       R     Integ\n" +
-                kRule + "\n" + "<times>\n" + kPrompt + "\n");
+            OneTable("   1        1.0000000000        0.0000000000       R     Integ\n"
+                     "   2        2.0000000000        0.0000000000       R     Integ\n"));
 }
 
 TEST(ProgramTest, UsageBox) {
@@ -220,10 +213,105 @@ TEST(ProgramTest, TablesOfEachMethod) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(MaskTimes(run.out),
-              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
-                  "   #         real part        imaginary part     test   method  \n" +
-                  kRule + c.rows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+    EXPECT_EQ(MaskTimes(run.out), OneTable(c.rows));
+  }
+}
+
+// A number of 20 characters or more comes after one blank, so that every row splits on
+// blanks into its five fields; a number of 19 keeps its column.
+TEST(ProgramTest, WideNumbersStandApart) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"nine digits fill the field", "1\n1 -1e8\n\n",
+       "   1 100000000.0000000000        0.0000000000       R     Ratnl\n"},
+      {"a sign fills the field", "1\n1 12345678\n\n",
+       "   1 -12345678.0000000000        0.0000000000       R     Ratnl\n"},
+      {"wide imaginary parts", "2\n1 0 1e18\n\n",
+       "   1       -0.0000000000 1000000000.0000000000       R     SecDg\n"
+       "   2       -0.0000000000 -1000000000.0000000000       R     SecDg\n"},
+      {"nineteen characters", "1\n1 -12345678.5\n\n",
+       "   1 12345678.5000000000        0.0000000000       R     Ratnl\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({"1", "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MaskTimes(run.out), OneTable(c.rows));
+    for (const std::string& row : Lines(c.rows)) {
+      std::istringstream fields(row);
+      std::vector<std::string> split;
+      for (std::string field; fields >> field;) split.push_back(field);
+      EXPECT_EQ(split.size(), 5u) << row;
+    }
+  }
+}
+
+// The rows of the results table in the output.
+std::vector<std::string> TableRows(const std::string& out) {
+  std::vector<std::string> rows;
+  int rules = 0;
+  for (const std::string& line : Lines(out)) {
+    if (line + "\n" == kRule) {
+      ++rules;
+    } else if (rules == 2) {
+      rows.push_back(line);
+    }
+  }
+  return rows;
+}
+
+// An equation whose coefficients are all below 1 is solved scaled up by a power of two: the
+// absolute tolerances would pass wrong roots for it as it stands.
+TEST(ProgramTest, SmallEquationsGetTheirTrueRoots) {
+  const std::string cubicRows =
+      "   1        0.4801397345        0.0000000000       R     Brstw\n"
+      "   2       -1.4291659671        0.0000000000       R     Brstw\n"
+      "   3        2.8490262326        0.0000000000       R     FstDg\n";
+  struct Case {
+    const char* name;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"coefficients near 1e-12, once three zeros", "3\n1e-12 -1.9e-12 -3.39e-12 1.955e-12\n\n"},
+      {"coefficients near 1e-6, once no solve", "3\n1e-6 -1.9e-6 -3.39e-6 1.955e-6\n\n"},
+      {"the same cubic unscaled", "3\n1 -1.9 -3.39 1.955\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({"1", "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MaskTimes(run.out), OneTable(cubicRows));
+  }
+
+  // 1e-19 times x^18 + x^17 + ... + 1, once eighteen zeros: the 19th roots of unity but 1.
+  std::string equation = "18\n";
+  for (int i = 0; i <= 18; ++i) equation += "1e-19 ";
+  const ProgramRun run = RunTornal({"1", "K"}, equation + "\n\n");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> rows = TableRows(run.out);
+  ASSERT_EQ(rows.size(), 18u) << run.out;
+  std::vector<bool> found(19, false);
+  for (const std::string& row : rows) {
+    std::istringstream fields(row);
+    int number;
+    long double re, im;
+    std::string letter;
+    fields >> number >> re >> im >> letter;
+    EXPECT_EQ(letter, "R") << row;
+    const long double turn = std::atan2(im, re) / (2 * std::acos(-1.0L)) * 19;
+    const long k = std::lround(turn + (turn < 0 ? 19 : 0)) % 19;
+    EXPECT_NEAR(static_cast<double>(std::hypot(re, im)), 1.0, 1e-9) << row;
+    EXPECT_NEAR(static_cast<double>(turn - std::round(turn)), 0.0, 1e-8) << row;
+    EXPECT_NE(k, 0) << row;
+    EXPECT_FALSE(found[k]) << row;
+    found[k] = true;
   }
 }
 

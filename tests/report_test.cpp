@@ -7,8 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "console/keyboard.h"
-#include "tests/fake_platform.h"
 #include "tests/polynomial_of.h"
 
 namespace tornal {
@@ -92,62 +90,41 @@ TEST(ResultsTableTest, DegreeZeroHasNoRows) {
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule + kRule + "\n");
 }
 
+std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
+  std::ostringstream out;
+  WriteTimesLine(out, begin, end);
+  return out.str();
+}
+
 TEST(TimesLineTest, BlankFilledFields) {
   const std::string line = TimesLine({9, 5, 3, 7}, {0, 0, 0, 0});
   EXPECT_EQ(line, "   Begin at  9: 5: 3: 7                    End at  0: 0: 0: 0  ");
   EXPECT_EQ(line.size(), 63u);
   EXPECT_EQ(TimesLine({23, 59, 59, 99}, {10, 10, 10, 10}),
             "   Begin at 23:59:59:99                    End at 10:10:10:10  ");
+  EXPECT_EQ(TimesLine({1, 9, 60, 90}, {20, 0, 19, 1}),
+            "   Begin at  1: 9:60:90                    End at 20: 0:19: 1  ");
 }
 
-// The report of x² - 3x + 2 with its two exact roots, and what it leaves of the input.
-struct ReportRun {
-  std::string output;
-  std::string rest;  // the input after the report
-  FakePlatform platform;
-};
-
-void RunReport(bool terminal, const std::string& input, ReportRun& run) {
+// The report works out each letter from the equation it is given: x² - 3x + 2 with its two
+// roots, then with 5 in place of 2.
+TEST(ReportTest, LettersOfTheEquationGiven) {
   RootTable results{};
   results.roots[1] = MakeRoot(1, 0, Method::kInteger);
-  results.roots[2] = MakeRoot(2, 0, Method::kInteger);
+  results.roots[2] = MakeRoot(2, 0, Method::kBairstow);
   results.count = 2;
-  std::istringstream in(input);
   std::ostringstream out;
-  Keyboard keyboard(in, out);
-  Report(PolynomialOf({1, -3, 2}), results, {9, 5, 3, 7}, {9, 5, 3, 8}, out, terminal, keyboard,
-         run.platform);
-  run.output = out.str();
-  std::getline(in, run.rest, '\0');
-}
-
-const char kRows[] =
-    "   1        1.0000000000        0.0000000000       R     Integ\n"
-    "   2        2.0000000000        0.0000000000       R     Integ\n";
-const char kTimes[] = "   Begin at  9: 5: 3: 7                    End at  9: 5: 3: 8  ";
-
-TEST(ReportTest, PlainTextOffTerminal) {
-  ReportRun run;
-  RunReport(false, " rest of the coefficient line\n\nnext", run);
-  EXPECT_EQ(run.output, std::string("Solution:\n\n") + kRule + kHeading + kRule + kRows + kRule +
-                            "\n" + kTimes + "\n");
-  EXPECT_TRUE(run.platform.pauses.empty());
-  EXPECT_EQ(run.rest, "next") << "two line reads";
-}
-
-TEST(ReportTest, TimesOverwriteThePausePromptOnTerminal) {
-  ReportRun run;
-  RunReport(true, "\n\nnext", run);
-  EXPECT_EQ(run.output, std::string("Solution:\n\n") + kRule + kHeading + kRule + kRows + kRule +
-                            "\n" + "Press [ENTER] to continue \r" + kTimes);
-  EXPECT_EQ(run.platform.pauses, std::vector<int>{1500});
-  EXPECT_EQ(run.rest, "next");
-}
-
-TEST(ReportTest, LineReadsReturnAtEndOfInput) {
-  ReportRun run;
-  RunReport(false, "", run);
-  EXPECT_EQ(run.rest, "");
+  WriteReport(out, PolynomialOf({1, -3, 2}), results);
+  EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule +
+                           "   1        1.0000000000        0.0000000000       R     Integ\n"
+                           "   2        2.0000000000        0.0000000000       R     Brstw\n" +
+                           kRule + "\n");
+  results.roots[2] = MakeRoot(5, 0, Method::kBairstow);
+  std::ostringstream wrong;
+  WriteReport(wrong, PolynomialOf({1, -3, 2}), results);
+  EXPECT_NE(wrong.str().find("   2        5.0000000000        0.0000000000       E     Brstw\n"),
+            std::string::npos)
+      << wrong.str();
 }
 
 }  // namespace

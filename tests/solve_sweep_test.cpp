@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
@@ -48,9 +49,6 @@ Polynomial DrawEquation(std::mt19937& rng, int degree) {
   P.coef[degree] = DrawLeadingCoefficient(rng);
   return P;
 }
-
-// What a solve never writes into a slot.
-constexpr Method kMark = static_cast<Method>(0x5A);
 
 // The front end's verdict: the root satisfies the equation, or its reciprocal the reversed one.
 bool Verifies(const Polynomial& P, const Root& root) {

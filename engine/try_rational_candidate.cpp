@@ -17,7 +17,9 @@ bool CanTakeRoot(const WorkingSolve& work) {
   return work.P.degree != 0 && work.P.degree <= kMaxDegree && work.RT.count < kMaxDegree;
 }
 
-void TestValue(WorkingSolve& work, long double x, Method method) {
+}  // namespace
+
+void TryRealRoot(WorkingSolve& work, long double x, Method method) {
   Polynomial& P = work.P;
   const int n = P.degree;
   if (!CanTakeRoot(work)) return;
@@ -31,8 +33,6 @@ void TestValue(WorkingSolve& work, long double x, Method method) {
   P.degree = static_cast<std::uint8_t>(n - 1);
   for (int i = 0; i < n; ++i) P.coef[i] = b[i + 1];
 }
-
-}  // namespace
 
 void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method) {
   const Polynomial& P = work.P;
@@ -51,10 +51,10 @@ void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Me
     atMinus = atMinus * minus + P.coef[i];
   }
   if (IsRoot(atPlus)) {
-    TestValue(work, plus, method);
-    TestValue(work, minus, method);
+    TryRealRoot(work, plus, method);
+    TryRealRoot(work, minus, method);
   } else if (IsRoot(atMinus)) {
-    TestValue(work, minus, method);
+    TryRealRoot(work, minus, method);
   }
 }
 

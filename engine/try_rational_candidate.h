@@ -11,6 +11,9 @@ namespace tornal {
 // method, and divides it out. Requires: p >= 0, q >= 1.
 void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method);
 
+// The same for the one value x.
+void TryRealRoot(WorkingSolve& work, long double x, Method method);
+
 }  // namespace tornal
 
 #endif  // TORNAL_ENGINE_TRY_RATIONAL_CANDIDATE_H_

@@ -6,24 +6,15 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <random>
 
 #include "engine/tolerances.h"
 #include "engine/try_quadratic_factor.h"
+#include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
 #include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
-
-// Coefficients in increasing powers.
-Polynomial Make(std::initializer_list<long double> coefs) {
-  Polynomial P{};
-  int i = 0;
-  for (long double c : coefs) P.coef[i++] = c;
-  P.degree = static_cast<std::uint8_t>(i - 1);
-  return P;
-}
 
 TEST(BairstowStartOfTest, Schedule) {
   struct Case {
@@ -52,11 +43,11 @@ TEST(BairstowSolveTest, RemovesOneQuadraticFactor) {
   };
   const Case cases[] = {
       // Degree 3: the c sequence's c[n - 3] is its first term.
-      {"z^3 + z + 1", Make({1, 1, 0, 1})},
+      {"z^3 + z + 1", PolynomialOf({1, 0, 1, 1})},
       // The first start (z²) has a zero determinant: no correction from it.
-      {"z^3 - 1", Make({-1, 0, 0, 1})},
-      {"z^4 + 1", Make({1, 0, 0, 0, 1})},
-      {"2z^5 - 3z^2 + 7", Make({7, 0, -3, 0, 0, 2})},
+      {"z^3 - 1", PolynomialOf({1, 0, 0, -1})},
+      {"z^4 + 1", PolynomialOf({1, 0, 0, 0, 1})},
+      {"2z^5 - 3z^2 + 7", PolynomialOf({2, 0, 0, -3, 0, 7})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,9 +77,9 @@ TEST(BairstowSolveTest, GivingUpChangesNothing) {
   };
   const Case cases[] = {
       // Converges, but the absolute remainder test rejects every factor of a large multiple.
-      {"1e20 (z^3 + z + 1)", Make({1e20L, 1e20L, 0, 1e20L})},
+      {"1e20 (z^3 + z + 1)", PolynomialOf({1e20L, 0, 1e20L, 1e20L})},
       // The sequences overflow on every start.
-      {"coefficients near the largest value", Make({huge, huge, huge, huge})},
+      {"coefficients near the largest value", PolynomialOf({huge, huge, huge, huge})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +102,7 @@ TEST(BairstowSolveTest, GivingUpChangesNothing) {
 
 TEST(BairstowSolveTest, DegreeBelowThreeIsRefused) {
   RootTable RT = MarkedTable();
-  WorkingSolve work{Make({1, 0, 1}), RT};
+  WorkingSolve work{PolynomialOf({1, 0, 1}), RT};
   EXPECT_FALSE(BairstowSolve(work, 10));
   EXPECT_EQ(RT.count, 0);
   EXPECT_EQ(work.P.degree, 2);
@@ -151,8 +142,7 @@ bool PlainBairstowSolve(WorkingSolve& work, std::uint8_t limit) {
 }
 
 TEST(BairstowSolveTest, SameAsTheTwoRecurrencesOneAfterTheOther) {
-  std::mt19937 rng(20240617);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240617);
   for (int trial = 0; trial < 300; ++trial) {
     // Integer and real coefficients of every degree, some over many orders of magnitude.
     Polynomial P{};
@@ -165,13 +155,9 @@ TEST(BairstowSolveTest, SameAsTheTwoRecurrencesOneAfterTheOther) {
     if (P.coef[P.degree] == 0) P.coef[P.degree] = 1;
     const std::uint8_t limit = draw(0, 1) == 0 ? 10 : 80;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    RootTable RT{};
-    RootTable plainRT{};
-    WorkingSolve work{P, RT};
-    WorkingSolve plainWork{P, plainRT};
-    ASSERT_EQ(BairstowSolve(work, limit), PlainBairstowSolve(plainWork, limit));
-    ASSERT_TRUE(SameBits(work.P, plainWork.P));
-    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{}, [limit](WorkingSolve& work) { return BairstowSolve(work, limit); },
+        [limit](WorkingSolve& work) { return PlainBairstowSolve(work, limit); }));
   }
 }
 

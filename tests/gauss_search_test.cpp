@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_quadratic_factor.h"
+#include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
 
 namespace tornal {
@@ -33,13 +33,6 @@ Coefficients Product(std::initializer_list<Coefficients> factors) {
   Coefficients product = {1};
   for (const Coefficients& f : factors) product = Times(product, f);
   return product;
-}
-
-Polynomial Make(const Coefficients& decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  for (std::size_t i = 0; i < decreasing.size(); ++i) P.coef[P.degree - i] = decreasing[i];
-  return P;
 }
 
 struct Pair {
@@ -105,7 +98,7 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
     RT.count = 1;
-    WorkingSolve work{Make(c.P), RT};
+    WorkingSolve work{PolynomialOf(c.P), RT};
     const Polynomial& P = work.P;
     EXPECT_EQ(GaussSearch(work, c.gaussLimit), c.tryAgain);
     ASSERT_EQ(RT.count, 1 + c.roots.size());
@@ -115,7 +108,7 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
       EXPECT_EQ(root.im, c.roots[i].im) << "root " << i;
       EXPECT_EQ(root.method, Method::kGauss) << "root " << i;
     }
-    const Polynomial after = Make(c.after);
+    const Polynomial after = PolynomialOf(c.after);
     ASSERT_EQ(P.degree, after.degree);
     for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], after.coef[i]) << "coef " << i;
   }
@@ -190,8 +183,7 @@ bool PlainGaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
 }
 
 TEST(GaussSearchTest, SameAsThePlainPass) {
-  std::mt19937 rng(20240616);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240616);
   for (int trial = 0; trial < 300; ++trial) {
     // Gaussian pairs, some repeated and some far out, times a random integer tail whose
     // constant term has many divisors that are sums of two squares.
@@ -207,22 +199,19 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
                                      static_cast<long double>(draw(-99, 99))};
     Coefficients tail = {static_cast<long double>(draw(1, 3))};
     for (int t = draw(0, 4); t > 0; --t) tail.push_back(draw(-30, 30));
-    tail.push_back(constants[rng() % 10]);
+    tail.push_back(constants[draw.Below(10)]);
     P = Times(P, tail);
     if (P.size() < 3) P = Times(P, {1, 0, 1});
-    Polynomial poly = Make(P);
+    Polynomial poly = PolynomialOf(P);
     if (draw(0, 9) == 0) {
       for (int i = 0; i <= poly.degree; ++i) poly.coef[i] /= 4;
     }
     const std::uint16_t gaussLimit = draw(0, 1) == 0 ? 50 : 200;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    RootTable RT{};
-    RootTable plainRT{};
-    WorkingSolve work{poly, RT};
-    WorkingSolve plainWork{poly, plainRT};
-    ASSERT_EQ(GaussSearch(work, gaussLimit), PlainGaussSearch(plainWork, gaussLimit));
-    ASSERT_TRUE(SameBits(work.P, plainWork.P));
-    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_TRUE(SameAsPlain(
+        poly, RootTable{},
+        [gaussLimit](WorkingSolve& work) { return GaussSearch(work, gaussLimit); },
+        [gaussLimit](WorkingSolve& work) { return PlainGaussSearch(work, gaussLimit); }));
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <random>
 #include <vector>
 
 #include "engine/engine.h"
@@ -186,8 +185,7 @@ void PlainIntegerRootScan(WorkingSolve& work, std::uint8_t limit) {
 }
 
 TEST(IntegerRootScanTest, SameAsThePlainScan) {
-  std::mt19937 rng(20240615);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240615);
   for (int trial = 0; trial < 1000; ++trial) {
     // Integer roots, repeated ones and 0 among them, times a random integer tail; now and
     // then a fraction in a coefficient, which turns the filters off.
@@ -209,14 +207,9 @@ TEST(IntegerRootScanTest, SameAsThePlainScan) {
     if (draw(0, 9) == 0) P.coef[draw(0, P.degree)] += 0.5L;
     const std::uint8_t limit = draw(0, 1) == 0 ? 50 : 100;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    RootTable RT{};
-    RootTable plainRT{};
-    WorkingSolve work{P, RT};
-    WorkingSolve plainWork{P, plainRT};
-    IntegerRootScan(work, limit);
-    PlainIntegerRootScan(plainWork, limit);
-    ASSERT_TRUE(SameBits(work.P, plainWork.P));
-    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{}, [limit](WorkingSolve& work) { IntegerRootScan(work, limit); },
+        [limit](WorkingSolve& work) { PlainIntegerRootScan(work, limit); }));
   }
 }
 

@@ -6,6 +6,9 @@
 #include <complex>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+
+#include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
@@ -15,13 +18,10 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
 constexpr long double kEps = 1e-16L;
 
-// Coefficients in increasing powers; slots above the degree hold 7, which means nothing.
-Polynomial Make(std::initializer_list<long double> coefs) {
-  Polynomial P{};
-  for (long double& c : P.coef) c = 7;
-  int i = 0;
-  for (long double c : coefs) P.coef[i++] = c;
-  P.degree = static_cast<std::uint8_t>(i - 1);
+// Slots above the degree hold 7, which means nothing.
+Polynomial Make(std::initializer_list<long double> decreasing) {
+  Polynomial P = PolynomialOf(decreasing);
+  for (int i = P.degree + 1; i < kCoefficientSlots; ++i) P.coef[i] = 7;
   return P;
 }
 
@@ -36,33 +36,25 @@ TEST(FindPowerStepTest, ProposesStepFromRunsAndChecksEveryCoefficient) {
       // One run, or several whose lengths + 1 share a divisor.
       {"1 + x^4", Make({1, 0, 0, 0, 1}), 4},
       {"1 + 2x^3 + x^6", Make({1, 0, 0, 2, 0, 0, 1}), 3},
-      {"1 + x^2 + x^6: gcd(4, 2)", Make({1, 0, 1, 0, 0, 0, 1}), 2},
-      {"1 + x^4 + x^10: gcd(6, 4)", Make({1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}), 2},
-      {"x^2 - 2", Make({-2, 0, 1}), 2},
+      {"1 + x^2 + x^6: gcd(4, 2)", Make({1, 0, 0, 0, 1, 0, 1}), 2},
+      {"1 + x^4 + x^10: gcd(6, 4)", Make({1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}), 2},
+      {"x^2 - 2", Make({1, 0, -2}), 2},
       {"below the tolerance counts as zero", Make({1, 5e-17L, 1}), 2},
       // The final check decides; the scan only proposes.
-      {"1 + x + x^3 fails at x^1", Make({1, 1, 0, 1}), 0},
-      {"x^3 + x^6: step 1", Make({0, 0, 0, 1, 0, 0, 1}), 0},
-      {"zero constant before x^2", Make({0, 0, 1}), 0},
-      {"1.5e-16 off the step", Make({1, 0, 1, 1.5e-16L, 1}), 0},
+      {"1 + x + x^3 fails at x^1", Make({1, 0, 1, 1}), 0},
+      {"x^3 + x^6: step 1", Make({1, 0, 0, 1, 0, 0, 0}), 0},
+      {"zero constant before x^2", Make({1, 0, 0}), 0},
+      {"1.5e-16 off the step", Make({1, 1.5e-16L, 1, 0, 1}), 0},
       // No run at all.
       {"1 + x + x^2 + x^3", Make({1, 1, 1, 1}), 0},
       {"degree 0", Make({5}), 0},
-      {"degree 1, zero constant", Make({0, 5}), 0},
-  };
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(FindPowerStep(c.P).value_or(0), c.k);
-  }
-}
-
-TEST(FindPowerStepTest, CoefficientExactlyAtToleranceNeverYieldsABadStep) {
-  const StepCase cases[] = {
-      // Counted in the scan, passed by the check: the step holds.
-      {"1 + eps x^3 + x^2 + x^4", Make({1, 0, 1, kEps, 1}), 2},
+      {"degree 1, zero constant", Make({5, 0}), 0},
+      // A coefficient exactly at the tolerance never yields a bad step. Counted in the scan,
+      // passed by the check: the step holds.
+      {"1 + eps x^3 + x^2 + x^4", Make({1, kEps, 1, 0, 1}), 2},
       // The check would pass k = 2 for degree 3 and k = 1: both would lose roots.
-      {"1 + x^2 + eps x^3: 2 does not divide 3", Make({1, 0, 1, kEps}), 0},
-      {"eps (1 + x^2 + x^5): step 1", Make({kEps, 0, kEps, 0, 0, kEps}), 0},
+      {"1 + x^2 + eps x^3: 2 does not divide 3", Make({kEps, 1, 0, 1}), 0},
+      {"eps (1 + x^2 + x^5): step 1", Make({kEps, 0, 0, kEps, 0, kEps}), 0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,10 +65,10 @@ TEST(FindPowerStepTest, CoefficientExactlyAtToleranceNeverYieldsABadStep) {
 TEST(FindPowerStepTest, RunReachingLeadingCoefficientIsNoPowerForm) {
   // Read past the degree, 0 at x^5 and 1 at x^6 would make 1 + x^2 look like a polynomial
   // in x^2 of degree 4.
-  Polynomial P = Make({1, 0, 1, 0, 0});
+  Polynomial P = Make({0, 0, 1, 0, 1});
   P.coef[5] = 0;
   P.coef[6] = 1;
-  Polynomial tiny = Make({1, 0, 1e-17L});
+  Polynomial tiny = Make({1e-17L, 0, 1});
   for (const Polynomial& c : {P, tiny}) {
     EXPECT_FALSE(FindPowerStep(c)) << "degree " << int{c.degree};
   }

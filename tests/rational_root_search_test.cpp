@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "engine/engine.h"
@@ -161,8 +160,7 @@ void MultiplyLinear(Polynomial& P, long double a, long double b) {
 }
 
 TEST(RationalRootSearchTest, SameAsThePlainSearch) {
-  std::mt19937 rng(20240614);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240614);
   // Numerators and denominators with common factors, so that many pairs are not in lowest
   // terms and repeat an earlier value.
   const int composite[] = {1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30};
@@ -173,8 +171,9 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     const int roots = draw(0, 7);
     for (int r = 0; r < roots; ++r) {
       const int copies = draw(1, 3);
-      const int p = composite[rng() % 14] * (draw(0, 1) == 0 ? 1 : -1) * (draw(0, 9) == 0 ? 0 : 1);
-      const int q = composite[rng() % 14];
+      const int p =
+          composite[draw.Below(14)] * (draw(0, 1) == 0 ? 1 : -1) * (draw(0, 9) == 0 ? 0 : 1);
+      const int q = composite[draw.Below(14)];
       for (int c = 0; c < copies && P.degree < 12; ++c) MultiplyLinear(P, q, -p);
     }
     for (int extra = draw(0, 3); extra > 0; --extra) MultiplyLinear(P, 1, draw(-20, 20));
@@ -183,7 +182,7 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
       // A root p/q with a prime q beyond the smaller limit, reached only through the pair
       // (k·p, an) when the leading coefficient an is k·q: q itself is not in the list.
       const int primes[] = {1009, 1013, 1019, 1021};
-      MultiplyLinear(P, primes[rng() % 4], -draw(1, 5));
+      MultiplyLinear(P, primes[draw.Below(4)], -draw(1, 5));
       const int k = draw(2, 4);
       for (int i = 0; i <= P.degree; ++i) P.coef[i] *= k;
     }
@@ -192,13 +191,9 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     }
     const std::uint16_t limit = draw(0, 1) == 0 ? 1000 : 10000;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    RootTable RT{};
-    RootTable plainRT{};
-    WorkingSolve work{P, RT};
-    WorkingSolve plainWork{P, plainRT};
-    ASSERT_EQ(RationalRootSearch(work, limit), PlainRationalRootSearch(plainWork, limit));
-    ASSERT_TRUE(SameBits(work.P, plainWork.P));
-    ASSERT_TRUE(SameBits(RT, plainRT));
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{}, [limit](WorkingSolve& work) { return RationalRootSearch(work, limit); },
+        [limit](WorkingSolve& work) { return PlainRationalRootSearch(work, limit); }));
   }
 }
 

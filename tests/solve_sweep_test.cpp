@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "console/report.h"
 #include "engine/engine.h"
 #include "tests/shared_fixtures.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20240531;
 constexpr int kEquationsPerDegree = 32;
-constexpr long double kVerifyTolerance = 1e-10L;
 
 struct Band {
   const char* name;
@@ -50,18 +50,6 @@ Polynomial DrawEquation(std::mt19937& rng, int degree) {
   return P;
 }
 
-// The front end's verdict: the root satisfies the equation, or its reciprocal the reversed one.
-bool Verifies(const Polynomial& P, const Root& root) {
-  if (ResidualAt(P, root.re, root.im) < kVerifyTolerance) return true;
-  if (root.re == 0 && root.im == 0) return false;
-  Polynomial reversed{};
-  reversed.degree = P.degree;
-  for (int i = 0; i <= P.degree; ++i) reversed.coef[i] = P.coef[P.degree - i];
-  if (root.im == 0) return ResidualAt(reversed, 1 / root.re, 0) < kVerifyTolerance;
-  const long double m = root.re * root.re + root.im * root.im;
-  return ResidualAt(reversed, root.re / m, (-root.im) / m) < kVerifyTolerance;
-}
-
 struct Tally {
   int solves = 0;
   int failed = 0;
@@ -72,6 +60,7 @@ struct Tally {
 // Checks one completed solve and counts its unverified roots.
 void CheckCompleted(const Polynomial& P, const RootTable& RT, Tally& tally) {
   const int n = P.degree;
+  const Polynomial reversed = ReversedEquation(P);
   long double sum = 0;
   long double size = 0;
   for (int i = 1; i <= n; ++i) {
@@ -83,7 +72,8 @@ void CheckCompleted(const Polynomial& P, const RootTable& RT, Tally& tally) {
     sum += root.re;
     size += std::fabs(root.re) + std::fabs(root.im);
     ++tally.roots;
-    if (!Verifies(P, root)) ++tally.unverified;
+    // The front end's verdict, as the table's letter shows it.
+    if (VerificationLetter(P, reversed, root) == 'E') ++tally.unverified;
   }
   // Exactly n roots: the slot after them was never written.
   EXPECT_EQ(RT.count, n);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -86,28 +85,14 @@ TEST(TryRationalCandidateTest, DeflationLeavesOldSlots) {
 }
 
 // The operation as it reads: p/q, then -p/q on what the first test left.
-void PlainTestValue(WorkingSolve& work, long double x, Method method) {
-  Polynomial& P = work.P;
-  const int n = P.degree;
-  if (n == 0 || n > kMaxDegree || work.RT.count >= kMaxDegree) return;
-  long double b[kCoefficientSlots];
-  b[n + 1] = 0;
-  for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + P.coef[i];
-  if (!(std::fabs(b[0]) <= kRationalCandidateTolerance)) return;
-  work.AppendRoot(x, 0, method);
-  P.degree = static_cast<std::uint8_t>(n - 1);
-  for (int i = 0; i < n; ++i) P.coef[i] = b[i + 1];
-}
-
-void PlainTryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q,
-                               Method method) {
-  PlainTestValue(work, static_cast<long double>(p) / q, method);
-  PlainTestValue(work, static_cast<long double>(-static_cast<std::int64_t>(p)) / q, method);
+void PlainTryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q) {
+  TryRealRoot(work, static_cast<long double>(p) / q, Method::kRational);
+  TryRealRoot(work, static_cast<long double>(-static_cast<std::int64_t>(p)) / q,
+              Method::kRational);
 }
 
 TEST(TryRationalCandidateTest, SameAsTestingOneValueAfterTheOther) {
-  std::mt19937 rng(20240613);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240613);
   for (int trial = 0; trial < 3000; ++trial) {
     // A product of factors q·x - p, some repeated, some with both signs, times a random tail,
     // offered its own roots, their negatives and near misses.
@@ -135,18 +120,19 @@ TEST(TryRationalCandidateTest, SameAsTestingOneValueAfterTheOther) {
       }
       ++P.degree;
     }
-    const auto [p, q] = !roots.empty() && draw(0, 3) > 0 ? roots[rng() % roots.size()]
-                                                          : std::make_pair(draw(0, 40), draw(1, 8));
+    const std::pair<int, int> candidate = !roots.empty() && draw(0, 3) > 0
+                                              ? roots[draw.Below(roots.size())]
+                                              : std::make_pair(draw(0, 40), draw(1, 8));
+    const int p = candidate.first;
+    const int q = candidate.second;
     SCOPED_TRACE(testing::Message() << "trial " << trial << ", p/q = " << p << "/" << q);
-    RootTable RT{};
-    RT.count = static_cast<std::uint8_t>(draw(0, 2) == 0 ? 29 : 0);
-    RootTable plainRT = RT;
-    WorkingSolve work{P, RT};
-    WorkingSolve plainWork{P, plainRT};
-    TryRationalCandidate(work, p, q, Method::kRational);
-    PlainTryRationalCandidate(plainWork, p, q, Method::kRational);
-    ASSERT_TRUE(SameBits(work.P, plainWork.P));
-    ASSERT_TRUE(SameBits(RT, plainRT));
+    // Now and then the table has room for one root only.
+    RootTable before{};
+    before.count = static_cast<std::uint8_t>(draw(0, 2) == 0 ? 29 : 0);
+    ASSERT_TRUE(SameAsPlain(
+        P, before,
+        [p, q](WorkingSolve& work) { TryRationalCandidate(work, p, q, Method::kRational); },
+        [p, q](WorkingSolve& work) { PlainTryRationalCandidate(work, p, q); }));
   }
 }
 

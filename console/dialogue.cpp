@@ -3,11 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <ios>
 #include <optional>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/report.h"
+#include "console/scale_small_equation.h"
+#include "console/stream_errors.h"
 #include "console/usage.h"
 #include "engine/engine.h"
 
@@ -128,10 +132,10 @@ int Dialogue::Run() {
 
 // Asks again, without clearing the screen, after an integer outside 0..30.
 std::optional<int> Dialogue::AskDegree() {
-  std::string token;
   for (;;) {
     out_ << "Equation's degree (from 2 to " << kMaxDegree << " )  = ";
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       out_ << '\n' << std::flush;
       return kExitSuccess;
@@ -156,9 +160,9 @@ std::optional<int> Dialogue::AskDegree() {
 }
 
 std::optional<int> Dialogue::TypeCoefficients() {
-  std::string token;
   for (int i = equation_.degree; i >= 0; --i) {
-    const TokenStatus status = keyboard_.ReadToken(token);
+    const TokenStatus status = keyboard_.ReadToken();
+    const std::string& token = keyboard_.token();
     if (status == TokenStatus::kEnd) {
       return Fail("the input ended before the last coefficient of the equation.");
     }
@@ -189,20 +193,23 @@ void Dialogue::DrawCoefficients() {
 }
 
 // A zero leading coefficient lowers the degree of the equation solved; an equation with every
-// coefficient zero is not solved, and waits for Enter like any other.
+// coefficient zero is not solved, and waits for Enter like any other. An equation of small
+// coefficients is solved and verified scaled up; its table is that of the scaled equation,
+// which has the same roots.
 std::optional<int> Dialogue::SolveAndReport() {
-  const Polynomial solved = WithoutLeadingZeros(equation_);
-  if (solved.coef[solved.degree] == 0) {
+  const Polynomial lowered = WithoutLeadingZeros(equation_);
+  if (lowered.coef[lowered.degree] == 0) {
     out_ << "Every number is a root of this equation.\n";
     if (terminal_) out_ << kPausePrompt;
     AwaitEnter();
     return std::nullopt;
   }
-  if (solved.degree < equation_.degree) {
+  if (lowered.degree < equation_.degree) {
     out_ << "The leading coefficient is 0: solving the equation of degree "
-         << static_cast<int>(solved.degree) << ".\n";
+         << static_cast<int>(lowered.degree) << ".\n";
   }
   out_ << '\n';
+  const Polynomial solved = ScaleSmallEquation(lowered);
   const TimeOfDay begin = platform_.Now();
   SolvePolynomial(solved, options_.effort, results_);
   const TimeOfDay end = platform_.Now();
@@ -236,20 +243,38 @@ void Dialogue::AwaitEnter() {
   keyboard_.DiscardLine();
 }
 
+int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
+                       Platform& platform) {
+  const Options options = ReadOptions(arguments);
+  if (!options.valid) {
+    WriteUsage(console.out, console.terminal);
+    return kExitSuccess;
+  }
+  Dialogue dialogue(console, platform, options);
+  return dialogue.Run();
+}
+
+int StopOnError(std::ostream& err, const char* what, const std::system_error& error) {
+  err << "tornal: cannot " << what << ": " << std::strerror(error.code().value()) << '\n'
+      << std::flush;
+  return kExitIoError;
+}
+
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                Platform& platform) {
-  const Options options = ReadOptions(arguments);
-  if (!options.valid) {
-    WriteUsage(console.out, console.terminal);
+  // A refused write then ends the run at once instead of leaving the stream quietly bad.
+  console.out.exceptions(std::ios::badbit);
+  try {
+    const int status = RunDialogueOrUsage(arguments, console, platform);
     console.out.flush();
-    return kExitSuccess;
+    return status;
+  } catch (const WriteError& error) {
+    return StopOnError(console.err, "write the output", error);
+  } catch (const ReadError& error) {
+    return StopOnError(console.err, "read the input", error);
   }
-  Dialogue dialogue(console, platform, options);
-  const int status = dialogue.Run();
-  console.out.flush();
-  return status;
 }
 
 }  // namespace tornal

@@ -16,6 +16,9 @@ namespace tornal {
 constexpr int kExitSuccess = 0;
 // Exit status for typed text that is not a number, or input that ends inside an equation.
 constexpr int kExitBadInput = 106;
+// Exit status when the input cannot be read or the output cannot be written; the value
+// sysexits.h gives EX_IOERR.
+constexpr int kExitIoError = 74;
 
 struct ConsoleStreams {
   std::istream& in;
@@ -26,7 +29,10 @@ struct ConsoleStreams {
 };
 
 // arguments are the command-line arguments after the program name. Returns the exit status;
-// never exits and never reads past the end of input.
+// never exits, never throws, and never reads past the end of input. The buffers of in and out
+// may throw ReadError and WriteError (console/stream_errors.h): the run ends there with a
+// message and kExitIoError. out is made to pass on exceptions from its buffer, and flushed at
+// the end.
 int RunProgram(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                Platform& platform);
 

@@ -1,12 +1,75 @@
 #include "console/platform.h"
 
+#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
+#include "console/stream_errors.h"
+
 namespace tornal {
+namespace {
+
+// A descriptor someone else made non-blocking is waited on instead of failing.
+void AwaitReady(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  poll(&ready, 1, -1);
+}
+
+}  // namespace
+
+StandardInput::int_type StandardInput::underflow() {
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buffer_, sizeof buffer_);
+    if (n > 0) {
+      setg(buffer_, buffer_, buffer_ + n);
+      return traits_type::to_int_type(buffer_[0]);
+    }
+    if (n == 0) return traits_type::eof();
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      AwaitReady(STDIN_FILENO, POLLIN);
+    } else if (errno != EINTR) {
+      throw ReadError(errno);
+    }
+  }
+}
+
+StandardOutput::StandardOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
+
+void StandardOutput::WriteBuffered() {
+  const char* next = pbase();
+  const char* const end = pptr();
+  // Each pass writes at least one byte or throws, unless interrupted or not yet ready.
+  while (next < end) {
+    const ssize_t n = write(STDOUT_FILENO, next, static_cast<std::size_t>(end - next));
+    if (n >= 0) {
+      next += n;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      AwaitReady(STDOUT_FILENO, POLLOUT);
+    } else if (errno != EINTR) {
+      const int error = errno;
+      setp(buffer_, buffer_ + sizeof buffer_);
+      throw WriteError(error);
+    }
+  }
+  setp(buffer_, buffer_ + sizeof buffer_);
+}
+
+StandardOutput::int_type StandardOutput::overflow(int_type c) {
+  WriteBuffered();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int StandardOutput::sync() {
+  WriteBuffered();
+  return 0;
+}
 
 TimeOfDay SystemPlatform::Now() {
   timespec now{};

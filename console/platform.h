@@ -1,12 +1,15 @@
-// The thin layer over the system that only the front end uses: whether standard output is a
-// terminal, the terminal's control sequences, the time of day, the pause and the random
-// generator. Everything that touches the operating system directly lives here.
+// The thin layer over the system that only the front end uses: standard input and output,
+// whether standard output is a terminal, the terminal's control sequences, the time of day,
+// the pause and the random generator. Everything that touches the operating system directly
+// lives here.
 #ifndef TORNAL_CONSOLE_PLATFORM_H_
 #define TORNAL_CONSOLE_PLATFORM_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <streambuf>
 
 namespace tornal {
 
@@ -39,6 +42,35 @@ class SystemPlatform final : public Platform {
 
  private:
   std::mt19937_64 generator_;
+};
+
+// Large enough that a whole run of ordinary equations from a file takes few system calls.
+constexpr std::size_t kStreamBufferSize = 65536;
+
+// Standard input through a fixed buffer. A read the system refuses throws ReadError.
+class StandardInput final : public std::streambuf {
+ protected:
+  int_type underflow() override;
+
+ private:
+  char buffer_[kStreamBufferSize];
+};
+
+// Standard output through a fixed buffer, written when it is full or flushed. A write the
+// system refuses throws WriteError; what was not written is dropped. Nothing is written on
+// destruction, so the owner flushes at the end.
+class StandardOutput final : public std::streambuf {
+ public:
+  StandardOutput();
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  void WriteBuffered();
+
+  char buffer_[kStreamBufferSize];
 };
 
 bool StandardOutputIsTerminal();

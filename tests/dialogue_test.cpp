@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "console/dialogue.h"
+#include "console/stream_errors.h"
 #include "tests/fake_platform.h"
 
 namespace tornal {
@@ -246,6 +249,80 @@ TEST(DialogueTest, TerminalOnlyBytes) {
     EXPECT_EQ(platform.pauses, c.terminal ? std::vector<int>{1500} : std::vector<int>{});
     EXPECT_EQ(Dialogue({}, "", platform, c.terminal).out.find("\x1b[H\x1b[2J\a\n"),
               c.terminal ? 0 : std::string::npos);
+  }
+}
+
+// Takes limit characters, then refuses every write as a full disk does.
+class FullOutput : public std::streambuf {
+ public:
+  explicit FullOutput(std::size_t limit) : limit_(limit) {}
+  const std::string& written() const { return written_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (written_.size() >= limit_) throw WriteError(ENOSPC);
+    written_ += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::size_t limit_;
+  std::string written_;
+};
+
+// Hands out its text, then refuses to read as a device with a fault does.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(&text_[0], &text_[0], &text_[0] + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw ReadError(EIO); }
+
+ private:
+  std::string text_;
+};
+
+TEST(DialogueTest, RefusedWriteEndsTheRunAtOnce) {
+  const std::size_t limits[] = {0, 50, 300};  // in the prompt, the heading, the table
+  for (std::size_t limit : limits) {
+    SCOPED_TRACE(limit);
+    std::istringstream in("2\n1 -3 2\n\n2\n1 -3 2\n\n");
+    FullOutput full(limit);
+    std::ostream out(&full);
+    std::ostringstream err;
+    FakePlatform platform;
+    EXPECT_EQ(RunProgram({"1", "K"}, {in, out, err, false}, platform), kExitIoError);
+    EXPECT_EQ(err.str(), "tornal: cannot write the output: No space left on device\n");
+    EXPECT_EQ(full.written().size(), limit);
+    std::string rest;
+    std::getline(in, rest, '\0');
+    const std::string second = "\n2\n1 -3 2\n\n";
+    ASSERT_GE(rest.size(), second.size()) << "the second equation is not read";
+    EXPECT_EQ(rest.substr(rest.size() - second.size()), second);
+  }
+  // The usage box as well.
+  std::istringstream in;
+  FullOutput full(100);
+  std::ostream out(&full);
+  std::ostringstream err;
+  FakePlatform platform;
+  EXPECT_EQ(RunProgram({}, {in, out, err, false}, platform), kExitIoError);
+  EXPECT_EQ(err.str(), "tornal: cannot write the output: No space left on device\n");
+}
+
+TEST(DialogueTest, RefusedReadEndsTheRun) {
+  const char* inputs[] = {"", "2\n1 -3", "2\n1 -3 2\n"};  // at a prompt, inside, at the pause
+  for (const char* input : inputs) {
+    SCOPED_TRACE(input);
+    FailingInput failing(input);
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    FakePlatform platform;
+    EXPECT_EQ(RunProgram({"1", "K"}, {in, out, err, false}, platform), kExitIoError);
+    EXPECT_EQ(err.str(), "tornal: cannot read the input: Input/output error\n");
+    EXPECT_TRUE(Contains(out.str(), kPrompt)) << "what came before is written";
   }
 }
 

@@ -1,6 +1,7 @@
 // The built program on typed input meant to break it: huge lines and numbers, bytes that are
 // not text, numbers at and beyond the limits of the type, foreign line ends and separators.
-// Every run must end by itself with its defined outcome.
+// Every run must end by itself with its defined outcome, also when its input cannot be read or
+// its output cannot be written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +38,7 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // Thousands of digits: a number while the value fits the type (the field widens to
       // hold its 2001 digits), a degree out of range.
       {"a coefficient of 2001 digits", "2\n1 " + thousandsOfDigits + " 1\n\n", 0,
-       {"   2-" + std::string(19, '9'), "R     SecDg"}, ""},
+       {"   2 -" + std::string(19, '9'), "R     SecDg"}, ""},
       {"a fraction of 3000 digits", "1\n3 0." + std::string(3000, '3') + "\n\n", 0,
        {"  -0.1111111111"}, ""},
       {"a coefficient of 5000 digits", "1\n1 " + std::string(5000, '9') + "\n", 106, {},
@@ -103,6 +104,45 @@ TEST(HostileInputTest, ForeignSeparators) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(MaskTimes(run.out), MaskTimes(expected.out));
     EXPECT_TRUE(Contains(run.out, "R     Integ")) << run.out;
+  }
+}
+
+// A refused read or write ends the program at once with one line and status 74; a closed pipe
+// with the default SIGPIPE ends it quietly, as the signal does.
+TEST(HostileInputTest, InputAndOutputErrors) {
+  struct Case {
+    const char* name;
+    std::string command;  // "; echo $? >&2" reports the program's status inside a pipeline
+    std::string input;
+    std::string err;  // the whole error stream
+  };
+  const std::string oneEquation = "4\n1 -3 6 -12 8\n\n";
+  std::string manyEquations;  // far more output than a pipe holds
+  for (int i = 0; i < 3000; ++i) manyEquations += oneEquation;
+  const Case cases[] = {
+      // Output that cannot be written, for the dialogue and for the usage box.
+      {"a full device", "\"$TORNAL\" 1 K >/dev/full; echo $? >&2", oneEquation,
+       "tornal: cannot write the output: No space left on device\n74\n"},
+      {"the usage box to a full device", "\"$TORNAL\" >/dev/full; echo $? >&2", "",
+       "tornal: cannot write the output: No space left on device\n74\n"},
+      {"output closed", "\"$TORNAL\" 1 K >&-; echo $? >&2", oneEquation,
+       "tornal: cannot write the output: Bad file descriptor\n74\n"},
+      {"a closed pipe, SIGPIPE ignored",
+       "trap '' PIPE; { \"$TORNAL\" 1 K; echo $? >&2; } | head -1 >/dev/null", manyEquations,
+       "tornal: cannot write the output: Broken pipe\n74\n"},
+      {"a closed pipe, SIGPIPE as usual",
+       "{ \"$TORNAL\" 1 K; echo $? >&2; } | head -1 >/dev/null", manyEquations, "141\n"},
+      // Input that cannot be read.
+      {"a directory as input", "\"$TORNAL\" 1 K </; echo $? >&2", "",
+       "tornal: cannot read the input: Is a directory\n74\n"},
+      {"input closed", "\"$TORNAL\" 1 K <&-; echo $? >&2", "",
+       "tornal: cannot read the input: Bad file descriptor\n74\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunShell(c.command, c.input);
+    ASSERT_TRUE(run.exited) << "killed or timed out";
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

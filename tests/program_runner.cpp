@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 
 namespace tornal {
 namespace {
@@ -55,8 +56,10 @@ bool IsTimesLine(const std::string& line) {
          line.compare(61, 2, "  ") == 0;
 }
 
-ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
-                     int timeoutMs) {
+namespace {
+
+// command[0] is the path of the program to run.
+ProgramRun Run(std::vector<std::string> command, const std::string& input, int timeoutMs) {
   signal(SIGPIPE, SIG_IGN);  // the program may stop before it has read all its input
   ProgramRun run;
   int in[2], out[2], err[2];
@@ -64,14 +67,12 @@ ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::strin
     return run;
   }
   std::vector<char*> argv;
-  std::string program = TORNAL_BINARY;
-  argv.push_back(&program[0]);
-  std::vector<std::string> copies(arguments);
-  for (std::string& a : copies) argv.push_back(&a[0]);
+  for (std::string& a : command) argv.push_back(&a[0]);
   argv.push_back(nullptr);
 
   const pid_t pid = fork();
   if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
@@ -124,6 +125,20 @@ ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::strin
     run.status = WEXITSTATUS(wstatus);
   }
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
+                     int timeoutMs) {
+  std::vector<std::string> command{TORNAL_BINARY};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return Run(command, input, timeoutMs);
+}
+
+ProgramRun RunShell(const std::string& command, const std::string& input, int timeoutMs) {
+  setenv("TORNAL", TORNAL_BINARY, 1);
+  return Run({"/bin/sh", "-c", command}, input, timeoutMs);
 }
 
 }  // namespace tornal

@@ -20,6 +20,11 @@ struct ProgramRun {
 ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
                      int timeoutMs = 10000);
 
+// The same for a command of /bin/sh, in which "$TORNAL" names the program: for redirections
+// and pipelines. The shell starts with the default action for SIGPIPE.
+ProgramRun RunShell(const std::string& command, const std::string& input,
+                    int timeoutMs = 10000);
+
 // Whether line (without its line end) is a times line: the times vary, so tests check its shape.
 bool IsTimesLine(const std::string& line);
 

@@ -42,7 +42,10 @@ enum class Method : std::uint8_t {
   kFirstDegree,   // the closed form of what is left at degree 1
 };
 
-// The method's five-letter tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg".
+// The letters of every method's tag.
+constexpr int kMethodTagLength = 5;
+
+// The method's tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg".
 const char* MethodTag(Method method);
 
 struct Root {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/same_bits.h"
+
 namespace tornal {
 namespace {
 
@@ -85,6 +87,62 @@ TEST(AddQuadraticRootsTest, ZeroConstantGivesPositiveZero) {
     const Root& zero = p > 0 ? RT.roots[1] : RT.roots[2];
     EXPECT_EQ(zero.re, 0);
     EXPECT_FALSE(std::signbit(zero.re)) << "p = " << static_cast<double>(p);
+  }
+}
+
+// Where p² or 4q overflows the closed form works on x / 2^e: the roots come out as long as
+// they are representable.
+TEST(AddQuadraticRootsTest, BeyondTheRangeOfTheSquares) {
+  const long double large = -(1 + std::sqrt(1.4L)) / 2 * 1e2466L;
+  const Case cases[] = {
+      {"p squared overflows", 1e3000L, 1, -1e-3000L, 0, -1e3000L, 0},
+      {"4q overflows", 0, 1e4932L, 0, 1e2466L, 0, -1e2466L},
+      {"4q overflows, real pair", 0, -1e4932L, 1e2466L, 0, -1e2466L, 0},
+      {"p squared - 4q overflows", 1e2466L, -1e4931L, -1e4931L / large, 0, large, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RootTable RT{};
+    WorkingSolve work{Polynomial{}, RT};
+    AddQuadraticRoots(work, c.p, c.q, Method::kSecondDegree);
+    ASSERT_EQ(RT.count, 2);
+    const long double expected[] = {c.re1, c.im1, c.re2, c.im2};
+    const long double found[] = {RT.roots[1].re, RT.roots[1].im, RT.roots[2].re, RT.roots[2].im};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_LE(std::fabs(found[k] - expected[k]), 1e-18L * std::fabs(expected[k])) << k;
+    }
+  }
+}
+
+// Up to the last values whose squares are finite the closed form is the plain formula.
+TEST(AddQuadraticRootsTest, FiniteSquaresKeepThePlainFormula) {
+  const struct {
+    const char* name;
+    long double p, q;
+  } cases[] = {
+      {"p squared just finite", 1e2466L, 1},
+      {"4q just finite", 0, -2.9e4931L},
+      {"complex, 4q just finite", 1, 2.9e4931L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RootTable RT{};
+    WorkingSolve work{Polynomial{}, RT};
+    AddQuadraticRoots(work, c.p, c.q, Method::kSecondDegree);
+    const long double disc = c.p * c.p - c.q * 4;
+    ASSERT_TRUE(std::isfinite(disc));
+    const long double s = std::sqrt(std::fabs(disc));
+    if (disc < 0) {
+      EXPECT_TRUE(SameBits(RT.roots[1].re, (-c.p) / 2));
+      EXPECT_TRUE(SameBits(RT.roots[1].im, s / 2));
+    } else if (c.p == 0) {
+      EXPECT_TRUE(SameBits(RT.roots[1].re, (-c.p + s) / 2));
+      EXPECT_TRUE(SameBits(RT.roots[2].re, (-c.p - s) / 2));
+    } else {
+      const long double large = (-c.p - s) / 2;
+      EXPECT_TRUE(SameBits(RT.roots[1].re, c.q / large));
+      EXPECT_TRUE(SameBits(RT.roots[2].re, large));
+    }
   }
 }
 

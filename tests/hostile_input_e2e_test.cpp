@@ -61,8 +61,12 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // A degree far beyond any integer type is asked again.
       {"degree 99999999999999999999", "99999999999999999999\n2\n1 -3 2\n\n", 0,
        {std::string(kPrompt) + "\n" + kAskedAgain + kPrompt, "   2        2.0000000000"}, ""},
-      // Overflow in the closed form: no infinite root, the apology instead.
-      {"roots beyond the range", "2\n1 1e3000 1\n\n", 0, {kApology}, ""},
+      // p² or 4q beyond the range of the type: the closed form scales, the roots are found.
+      {"p squared beyond the range", "2\n1 1e3000 1\n\n", 0,
+       {"   1       -0.0000000000        0.0000000000       R     SecDg"}, ""},
+      {"4q beyond the range", "2\n1 0 1e4932\n\n", 0, {"       R     SecDg\n   2"}, ""},
+      // A root beyond the range: no infinite root, the apology instead.
+      {"roots beyond the range", "2\n1e-4000 1e4000 1\n\n", 0, {kApology}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -50,6 +50,31 @@ TEST(SolvePolynomialTest, ClosedForms) {
   }
 }
 
+// The closed form's squares overflow while the roots are representable.
+TEST(SolvePolynomialTest, ClosedFormBeyondTheRangeOfTheSquares) {
+  const struct {
+    const char* name;
+    Polynomial P;
+    long double re1, im1, re2, im2;
+  } cases[] = {
+      {"x^2 + 1e3000 x + 1", PolynomialOf({1, 1e3000L, 1}), -1e-3000L, 0, -1e3000L, 0},
+      {"x^2 + 1e4932", PolynomialOf({1, 0, 1e4932L}), 0, 1e2466L, 0, -1e2466L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RootTable RT{};
+    SolvePolynomial(c.P, 1, RT);
+    ASSERT_EQ(RT.complete, 1);
+    ASSERT_EQ(RT.count, 2);
+    const long double expected[] = {c.re1, c.im1, c.re2, c.im2};
+    const long double found[] = {RT.roots[1].re, RT.roots[1].im, RT.roots[2].re, RT.roots[2].im};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_LE(std::fabs(found[k] - expected[k]), 1e-18L * std::fabs(expected[k])) << k;
+    }
+    EXPECT_STREQ(MethodTag(RT.roots[1].method), "SecDg");
+  }
+}
+
 TEST(SolvePolynomialTest, RefusesEquationsItCannotTake) {
   const long double inf = std::numeric_limits<long double>::infinity();
   const long double nan = std::numeric_limits<long double>::quiet_NaN();

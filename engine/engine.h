@@ -5,7 +5,9 @@
 //  - RT.complete == 1: RT.count == degree, and roots[1..count] hold all the roots of the
 //    equation, each finite, in the order the methods found them, each tagged with the method
 //    that proved it. A complex pair stands in consecutive slots, the root with the positive
-//    imaginary part first. The slots after the last root are as the caller left them.
+//    imaginary part first, except that the roots of an equation in x^k (kSubstitution) come
+//    in order of angle, the k roots of each root of the reduced equation together. The slots
+//    after the last root are as the caller left them.
 //  - RT.complete == 0, RT.count == 0: the solve failed (or the equation was not one the engine
 //    takes: a zero leading coefficient, a degree above 30, a non-finite coefficient).
 // The engine never prints, exits, throws or allocates, and keeps no state between calls.

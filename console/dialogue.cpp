@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <ios>
 #include <optional>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
+#include "console/quote.h"
 #include "console/report.h"
 #include "console/stream_errors.h"
 #include "console/usage.h"
@@ -20,8 +20,6 @@ namespace {
 // A random leading coefficient is drawn again while it is 0; the chance of 0 is 1/100, so
 // this many draws practically never all give 0.
 constexpr int kMaxLeadingDraws = 1000;
-// How much of an offending token an error message quotes.
-constexpr std::size_t kQuotedLength = 64;
 // Stands on a terminal while the program waits; the times replace it after the pause.
 constexpr char kPausePrompt[] = "Press [ENTER] to continue ";
 // How long the pause prompt stands before the times replace it.
@@ -47,23 +45,6 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   options.effort = first == '1' ? 1 : 0;
   options.random = OptionLetter(arguments, 1) == 'R';
   return options;
-}
-
-// The token in quotes, control characters escaped, cut after kQuotedLength characters.
-std::string Quote(const std::string& token) {
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < token.size() && i < kQuotedLength; ++i) {
-    const unsigned char c = static_cast<unsigned char>(token[i]);
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      quoted += escaped;
-    } else {
-      quoted += static_cast<char>(c);
-    }
-  }
-  if (token.size() > kQuotedLength) quoted += "...";
-  return quoted + "\"";
 }
 
 // The equation with its zero leading coefficients dropped; when every coefficient is zero,

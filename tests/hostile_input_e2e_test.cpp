@@ -47,7 +47,8 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // Bytes that are no number: quoted, control characters escaped.
       {"a NUL byte", std::string("2\n1 \0 2\n", 8), 106, {}, "\"\\x00\" is not a number"},
       {"a NUL byte in a number", std::string("2\n1 2\0 2\n", 9), 106, {}, "\"2\\x00\""},
-      {"invalid UTF-8", "2\n1 \xff\xfe 2\n", 106, {}, "\"\xff\xfe\" is not a number"},
+      {"invalid UTF-8", "2\n1 \xff\xfe 2\n", 106, {}, "\"\\xFF\\xFE\" is not a number"},
+      {"valid UTF-8", "2\n1 \xc2\xbd 2\n", 106, {}, "\"\xc2\xbd\" is not a number"},
       {"a NUL byte as the degree", std::string("\0\n", 2), 106, {}, "\"\\x00\""},
       // The limits of the type: beyond its range no number, below it zero.
       {"1e99999 as a coefficient", "2\n1 1e99999 2\n", 106, {}, "\"1e99999\" is not a number"},

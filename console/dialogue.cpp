@@ -78,6 +78,8 @@ class Dialogue {
   void AwaitEnter();
 
   int Fail(const std::string& message) {
+    // After Ctrl-D in the middle of a typed line, the typed text still stands on that line.
+    if (terminal_ && keyboard_.EndedMidLine()) out_ << '\n';
     out_.flush();
     err_ << "tornal: " << message << '\n' << std::flush;
     return kExitBadInput;
@@ -125,7 +127,8 @@ std::optional<int> Dialogue::AskDegree() {
     if (text.kind == DegreeKind::kNotInteger) {
       long double ignored;
       if (ParseReal(token, ignored)) {
-        return Fail("the degree must be a whole number, not " + Quote(token) + ".");
+        return Fail("the degree must be written with digits only, like 4, not " + Quote(token) +
+                    ".");
       }
       return NotANumber(token);
     }

@@ -124,6 +124,8 @@ TEST(DialogueTest, DegreeAndEndOfInput) {
       // Text that is not a number, or not a whole degree.
       {"word", "abc\n", kExitBadInput, 1, 0, 0, "\"abc\""},
       {"fraction", "2.5\n", kExitBadInput, 1, 0, 0, "\"2.5\""},
+      {"whole number with a point", "2.0\n", kExitBadInput, 1, 0, 0,
+       "tornal: the degree must be written with digits only, like 4, not \"2.0\".\n"},
       {"bad coefficient", "2\n1 x 2\n", kExitBadInput, 1, 0, 0, "\"x\""},
       {"comma", "2\n1 2,5 2\n", kExitBadInput, 1, 0, 0, "\"2,5\""},
       {"infinity", "1\ninf 1\n", kExitBadInput, 1, 0, 0, "\"inf\""},
@@ -148,6 +150,34 @@ TEST(DialogueTest, DegreeAndEndOfInput) {
       EXPECT_TRUE(Contains(run.err, c.err)) << run.err;
       EXPECT_LT(run.err.size(), 200u);
     }
+  }
+}
+
+// At a terminal, input that ends in the middle of a line leaves what was typed on the screen
+// without a line end: the message gets a line of its own.
+TEST(DialogueTest, MessageAfterInputEndedMidLine) {
+  struct Case {
+    const char* name;
+    std::string input;
+    bool terminal;
+    std::string outEnd;
+  };
+  const std::string heading = "'x' : \n\n";
+  const Case cases[] = {
+      {"terminal, mid-line", "2\n1 -3", true, heading + "\n"},
+      {"terminal, mid-line after blanks", "2\n1 -3 ", true, heading + "\n"},
+      {"terminal, a bad number mid-line", "2\n1 x", true, heading + "\n"},
+      {"terminal, at a line start", "2\n1 -3\n", true, heading},
+      {"terminal, the degree line ended by Ctrl-D", "2", true, heading},
+      {"pipe, mid-line", "2\n1 -3", false, heading},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform platform;
+    const Outcome run = Dialogue({"1", "K"}, c.input, platform, c.terminal);
+    EXPECT_EQ(run.status, kExitBadInput);
+    ASSERT_GE(run.out.size(), c.outEnd.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - c.outEnd.size()), c.outEnd);
   }
 }
 

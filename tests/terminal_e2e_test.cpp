@@ -161,5 +161,22 @@ TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
   EXPECT_EQ(session.Finish(), 0);
 }
 
+TEST(TerminalTest, MessageAfterCtrlDMidLineStartsOnItsOwnLine) {
+  TerminalSession session({"1", "K"});
+  ASSERT_TRUE(session.started());
+  ASSERT_NE(session.ReadUntil(kPrompt), std::string::npos) << session.output;
+  session.Type("2\n");
+  const std::string heading = "Coefficients following the decreasing powers of 'x' : \n\n";
+  ASSERT_NE(session.ReadUntil(heading), std::string::npos) << session.output;
+  // The first Ctrl-D hands over the partial line, the second ends the input.
+  session.Type("1 -3\x04");
+  session.Type("\x04");
+  EXPECT_EQ(session.Finish(), 106);
+  const std::string end =
+      heading + "\ntornal: the input ended before the last coefficient of the equation.\n";
+  ASSERT_GE(session.output.size(), end.size()) << session.output;
+  EXPECT_EQ(session.output.substr(session.output.size() - end.size()), end);
+}
+
 }  // namespace
 }  // namespace tornal

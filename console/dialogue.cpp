@@ -85,6 +85,12 @@ class Dialogue {
     return kExitBadInput;
   }
   int NotANumber(const std::string& token) { return Fail(Quote(token) + " is not a number."); }
+  // Reading goes on as if the text were blank; the warning only says what was thrown away.
+  void Warn(const std::string& discarded, const char* where) {
+    if (discarded.empty()) return;
+    out_.flush();
+    err_ << "tornal: ignored " << Quote(discarded) << ' ' << where << ".\n" << std::flush;
+  }
 
   std::ostream& out_;
   std::ostream& err_;
@@ -132,7 +138,7 @@ std::optional<int> Dialogue::AskDegree() {
       }
       return NotANumber(token);
     }
-    keyboard_.DiscardLine();
+    Warn(keyboard_.DiscardLine(), "after the degree");
     out_ << '\n';
     if (text.kind == DegreeKind::kValid) {
       equation_.degree = static_cast<std::uint8_t>(text.value);
@@ -217,10 +223,18 @@ void Dialogue::ShowTimes(TimeOfDay begin, TimeOfDay end) {
 }
 
 // The two line reads that end every equation: the first finishes the line still open after
-// the last coefficient, the second waits for the user's Enter.
+// the last coefficient (random coefficients leave none open, so it waits for a line), the
+// second waits for the user's Enter.
 void Dialogue::AwaitEnter() {
-  keyboard_.DiscardLine();
-  keyboard_.DiscardLine();
+  if (options_.random) {
+    Warn(keyboard_.DiscardLine(), "at the pause");
+  } else {
+    const std::string& rest = keyboard_.DiscardLine();
+    // At a terminal the line of the times is still open.
+    if (terminal_ && !rest.empty()) out_ << '\n';
+    Warn(rest, "after the last coefficient");
+  }
+  Warn(keyboard_.DiscardLine(), "at the pause");
 }
 
 int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,

@@ -117,7 +117,8 @@ TEST(DialogueTest, DegreeAndEndOfInput) {
       {"31", "31\n2\n1 -3 2\n\n", kExitSuccess, 3, 1, 1, ""},
       {"negative", "-1\n", kExitSuccess, 2, 1, 0, ""},
       {"too long for any integer type", "99999999999999999999\n", kExitSuccess, 2, 1, 0, ""},
-      {"rest of the line discarded", "40 2\n1\n1 -1\n\n", kExitSuccess, 3, 1, 1, ""},
+      {"rest of the line discarded", "40 2\n1\n1 -1\n\n", kExitSuccess, 3, 1, 1,
+       "tornal: ignored \"2\" after the degree.\n"},
       // 0 and 1 are solved although the prompt names 2.
       {"degree 1", "1\n2 -1\n\n", kExitSuccess, 2, 0, 1, ""},
       {"degree 0", "0\n5\n\n", kExitSuccess, 2, 0, 1, ""},
@@ -179,6 +180,47 @@ TEST(DialogueTest, MessageAfterInputEndedMidLine) {
     ASSERT_GE(run.out.size(), c.outEnd.size());
     EXPECT_EQ(run.out.substr(run.out.size() - c.outEnd.size()), c.outEnd);
   }
+}
+
+// Discarded text that is not blank is named on the error stream; reading goes on as if it
+// were blank.
+TEST(DialogueTest, WarningsForDiscardedText) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int tables;
+    std::string err;
+  };
+  const std::string cut(64, 'x');
+  const Case cases[] = {
+      {"after the degree", {"1", "K"}, "2 x\n1 -3 2\n\n", 1,
+       "tornal: ignored \"x\" after the degree.\n"},
+      {"a coefficient too many", {"1", "K"}, "2\n1 0 -1 7\n\n", 1,
+       "tornal: ignored \"7\" after the last coefficient.\n"},
+      {"the empty line missing", {"1", "K"}, "2\n1 -3 2\n3\n2\n1 -3 2\n\n", 2,
+       "tornal: ignored \"3\" at the pause.\n"},
+      {"after every-number-is-a-root", {"1", "K"}, "1\n0 0 x\n\n", 0,
+       "tornal: ignored \"x\" after the last coefficient.\n"},
+      // Every draw of the fake platform is 0, so no table.
+      {"random, at both reads", {"1", "R"}, "1\n a b \n c\n", 0,
+       "tornal: ignored \"a b\" at the pause.\ntornal: ignored \"c\" at the pause.\n"},
+      {"cut like an error quote", {"1", "K"}, "1\n1 -1 " + cut + "yz \n\n", 1,
+       "tornal: ignored \"" + cut + "...\" after the last coefficient.\n"},
+      {"blanks, tabs and carriage returns are no text", {"1", "K"},
+       "2 \t\r\n1 -3 2 \t \r\n \r\n", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Dialogue(c.arguments, c.input);
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(Count(run.out, "Solution:"), c.tables);
+    EXPECT_EQ(run.err, c.err);
+  }
+  // At a terminal the warning after the coefficients does not run on from the times.
+  FakePlatform platform;
+  const Outcome run = Dialogue({"1", "K"}, "1\n1 -1 7\n\n", platform, true);
+  EXPECT_TRUE(Contains(run.out, "End at  9: 5: 3: 8  \n")) << run.out;
 }
 
 TEST(DialogueTest, WholeOutputOfOneEquation) {

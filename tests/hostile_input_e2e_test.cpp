@@ -62,6 +62,11 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // A degree far beyond any integer type is asked again.
       {"degree 99999999999999999999", "99999999999999999999\n2\n1 -3 2\n\n", 0,
        {std::string(kPrompt) + "\n" + kAskedAgain + kPrompt, "   2        2.0000000000"}, ""},
+      // Text thrown away is named, and reading goes on as if it were not there.
+      {"a coefficient too many", "2\n1 0 -1 7\n\n", 0, {"   2       -1.0000000000"},
+       "tornal: ignored \"7\" after the last coefficient.\n"},
+      {"an empty line missing", "2\n1 -3 2\n3\n2\n1 -3 2\n\n", 0, {"   2        2.0000000000"},
+       "tornal: ignored \"3\" at the pause.\n"},
       // Overflow in the closed form: no infinite root, the apology instead.
       {"roots beyond the range", "2\n1 1e3000 1\n\n", 0, {kApology}, ""},
   };

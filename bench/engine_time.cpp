@@ -1,5 +1,6 @@
-// Times SolvePolynomial on the equations of a file in the program's keyboard form, so that the
-// whole program (pipe_benchmark) can be set beside the engine on the very same equations.
+// Times SolvePolynomial on the equations of a file in the program's keyboard form, so that
+// the whole program (whole_program_benchmark) can be set beside the engine on the very same
+// equations.
 // Usage: engine_time [--each] FILE [EFFORT [PASSES]]. Prints "name value" lines; with --each
 // first one line per equation: its index, its best time in microseconds and whether it failed.
 #include <chrono>

@@ -452,6 +452,19 @@ std::vector<EquationSet> DecimalSets() {
   return sets;
 }
 
+EquationSet DecimalProductSet(const std::string& name, int minDegree, int maxDegree, int count,
+                              std::uint64_t seed) {
+  EquationSet set{name, {}};
+  Draws draws(seed);
+  for (int e = 0; e < count; ++e) {
+    Polynomial P = One();
+    const int degree = draws.Between(minDegree, maxDegree);
+    for (int i = 0; i < degree; ++i) MultiplyLinear(P, 1, -(draws.Between(-500, 500) / 100.0L));
+    set.equations.push_back(P);
+  }
+  return set;
+}
+
 std::vector<EquationSet> WorstCaseSets() {
   return {WorstDivisors(), WorstGauss(), WorstMultiplier(), WorstBairstow(), WorstTimed()};
 }

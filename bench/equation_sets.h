@@ -31,6 +31,12 @@ std::vector<EquationSet> ConstructedSets();
 // Products of (x - d) with d of two or three decimals, expanded in long double.
 std::vector<EquationSet> DecimalSets();
 
+// count products of (x - d), each of a degree uniform in minDegree..maxDegree, with every d
+// of two decimals uniform in -5..5, expanded in long double.
+// Requires: 1 <= minDegree <= maxDegree <= 30.
+EquationSet DecimalProductSet(const std::string& name, int minDegree, int maxDegree, int count,
+                              std::uint64_t seed);
+
 // Inputs chosen to make one solve slow, one set per method they aim at.
 std::vector<EquationSet> WorstCaseSets();
 

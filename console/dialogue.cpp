@@ -10,6 +10,7 @@
 #include "console/numbers.h"
 #include "console/quote.h"
 #include "console/report.h"
+#include "console/scale_small_equation.h"
 #include "console/stream_errors.h"
 #include "console/usage.h"
 #include "engine/engine.h"
@@ -182,20 +183,23 @@ void Dialogue::DrawCoefficients() {
 }
 
 // A zero leading coefficient lowers the degree of the equation solved; an equation with every
-// coefficient zero is not solved, and waits for Enter like any other.
+// coefficient zero is not solved, and waits for Enter like any other. An equation of small
+// coefficients is solved and verified scaled up; its table is that of the scaled equation,
+// which has the same roots.
 std::optional<int> Dialogue::SolveAndReport() {
-  const Polynomial solved = WithoutLeadingZeros(equation_);
-  if (solved.coef[solved.degree] == 0) {
+  const Polynomial lowered = WithoutLeadingZeros(equation_);
+  if (lowered.coef[lowered.degree] == 0) {
     out_ << "Every number is a root of this equation.\n";
     if (terminal_) out_ << kPausePrompt;
     AwaitEnter();
     return std::nullopt;
   }
-  if (solved.degree < equation_.degree) {
+  if (lowered.degree < equation_.degree) {
     out_ << "The leading coefficient is 0: solving the equation of degree "
-         << static_cast<int>(solved.degree) << ".\n";
+         << static_cast<int>(lowered.degree) << ".\n";
   }
   out_ << '\n';
+  const Polynomial solved = ScaleSmallEquation(lowered);
   const TimeOfDay begin = platform_.Now();
   SolvePolynomial(solved, options_.effort, results_);
   const TimeOfDay end = platform_.Now();

@@ -3,9 +3,10 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 
 #include "engine/engine.h"
 
@@ -40,6 +41,10 @@ bool IsDecimalNumber(const std::string& text) {
   }
   return i == text.size();
 }
+
+// Holds the ten-decimal text of every long double and its NUL: the sign, the 4933 integer
+// digits of the largest finite value, the point and the decimals.
+constexpr std::size_t kFieldTextCapacity = 4946;
 
 // glibc hands out its built-in "C" locale here without allocating, so this cannot fail.
 locale_t CLocale() {
@@ -77,16 +82,14 @@ DegreeText ParseDegree(const std::string& text) {
   return {DegreeKind::kValid, value};
 }
 
-std::string FormatField(long double value) {
-  char small[64];
-  const int length = std::snprintf(small, sizeof small, "%20.10Lf", value);
-  if (length < 0) return std::string();
-  if (static_cast<std::size_t>(length) < sizeof small) return std::string(small, length);
-  // Up to about 4950 characters for the largest finite values.
-  std::string wide(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(&wide[0], wide.size(), "%20.10Lf", value);
-  wide.resize(static_cast<std::size_t>(length));
-  return wide;
+void WriteField(std::ostream& out, long double value) {
+  static const char kBlanks[kFieldWidth + 1] = "                    ";
+  char text[kFieldTextCapacity];
+  const int length = std::snprintf(text, sizeof text, "%.10Lf", value);
+  if (length < 0) return;
+  const std::size_t size = std::min(static_cast<std::size_t>(length), sizeof text - 1);
+  out.write(kBlanks, static_cast<std::streamsize>(size < kFieldWidth ? kFieldWidth - size : 1));
+  out.write(text, static_cast<std::streamsize>(size));
 }
 
 }  // namespace tornal

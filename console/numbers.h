@@ -3,6 +3,8 @@
 #ifndef TORNAL_CONSOLE_NUMBERS_H_
 #define TORNAL_CONSOLE_NUMBERS_H_
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace tornal {
@@ -26,10 +28,14 @@ struct DegreeText {
 
 DegreeText ParseDegree(const std::string& text);
 
-// Fixed point with 10 decimals, right-aligned in 20 characters (wider when the number needs
-// it). The sign bit decides the minus sign, so a negative zero prints as -0.0000000000. Every
-// digit of the binary value's exact decimal expansion is spelled out.
-std::string FormatField(long double value);
+// Columns of a number in the results table.
+constexpr std::size_t kFieldWidth = 20;
+
+// Fixed point with 10 decimals, right-aligned in kFieldWidth columns. A number of
+// kFieldWidth characters or more comes after one blank instead, so that it never runs into
+// the field before it. The sign bit decides the minus sign, so a negative zero prints as
+// -0.0000000000. Every digit of the binary value's exact decimal expansion is spelled out.
+void WriteField(std::ostream& out, long double value);
 
 }  // namespace tornal
 

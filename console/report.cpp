@@ -7,7 +7,18 @@
 namespace tornal {
 namespace {
 
-void WriteRule(std::ostream& out) { out << std::string(65, '-') << '\n'; }
+void WriteRule(std::ostream& out) {
+  out << "-----------------------------------------------------------------\n";
+}
+
+// Right-aligned in four columns. Requires: 1 <= number <= kMaxDegree.
+void WriteRootNumber(std::ostream& out, int number) {
+  char text[4] = {' ', ' ', ' ', ' '};
+  for (int at = 3; at >= 0 && number > 0; number /= 10, --at) {
+    text[at] = static_cast<char>('0' + number % 10);
+  }
+  out.write(text, sizeof text);
+}
 
 // Each of the four numbers right-aligned in two columns, filled with a blank.
 std::string TimeText(TimeOfDay t) {
@@ -52,11 +63,11 @@ void WriteResultsTable(std::ostream& out, const Polynomial& equation, const Root
   out << "   #         real part        imaginary part     test" << "   method  " << '\n';
   WriteRule(out);
   for (int i = 1; i <= equation.degree; ++i) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%4d", i);
+    WriteRootNumber(out, i);
     const Root& root = results.roots[i];
-    out << number << FormatField(root.re) << FormatField(root.im) << "       " << letters[i]
-        << "     " << root.method << '\n';
+    WriteField(out, root.re);
+    WriteField(out, root.im);
+    out << "       " << letters[i] << "     " << root.method << '\n';
   }
   WriteRule(out);
   out << '\n';

@@ -38,7 +38,7 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // Thousands of digits: a number while the value fits the type (the field widens to
       // hold its 2001 digits), a degree out of range.
       {"a coefficient of 2001 digits", "2\n1 " + thousandsOfDigits + " 1\n\n", 0,
-       {"   2-" + std::string(19, '9'), "R     SecDg"}, ""},
+       {"   2 -" + std::string(19, '9'), "R     SecDg"}, ""},
       {"a fraction of 3000 digits", "1\n3 0." + std::string(3000, '3') + "\n\n", 0,
        {"  -0.1111111111"}, ""},
       {"a coefficient of 5000 digits", "1\n1 " + std::string(5000, '9') + "\n", 106, {},

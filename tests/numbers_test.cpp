@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "console/numbers.h"
@@ -114,7 +115,13 @@ TEST(ParseDegreeTest, Classifies) {
   }
 }
 
-TEST(FormatFieldTest, FixedPointInTwentyColumns) {
+std::string Field(long double value) {
+  std::ostringstream out;
+  WriteField(out, value);
+  return out.str();
+}
+
+TEST(WriteFieldTest, FixedPointInTwentyColumns) {
   struct Case {
     const char* name;
     long double value;
@@ -129,22 +136,25 @@ TEST(FormatFieldTest, FixedPointInTwentyColumns) {
       {"one", 1, "        1.0000000000"},
       {"negative", -1.5L, "       -1.5000000000"},
       {"rounds the eleventh decimal", 2.00000000006L, "        2.0000000001"},
-      // Widths: exactly 20, then wider instead of cut.
-      {"fills twenty", 123456789.5L, "123456789.5000000000"},
-      {"needs twenty-one", -123456789.5L, "-123456789.5000000000"},
-      {"1e25 exactly", 1e25L, "10000000000000000000000000.0000000000"},
+      // Widths: up to 19 characters right-aligned; from 20 on after one blank, never cut.
+      {"nineteen", 12345678.5L, " 12345678.5000000000"},
+      {"nineteen with its sign", -1234567.5L, " -1234567.5000000000"},
+      {"fills twenty", 123456789.5L, " 123456789.5000000000"},
+      {"fills twenty with its sign", -12345678.5L, " -12345678.5000000000"},
+      {"needs twenty-one", -123456789.5L, " -123456789.5000000000"},
+      {"1e25 exactly", 1e25L, " 10000000000000000000000000.0000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatField(c.value), c.expected);
+    EXPECT_EQ(Field(c.value), c.expected);
   }
 }
 
-TEST(FormatFieldTest, LargestValueSpelledOutInFull) {
-  const std::string text = FormatField(-LDBL_MAX);
-  // 4933 integer digits, a point and ten decimals.
-  ASSERT_EQ(text.size(), 1 + 4933 + 1 + 10);
-  EXPECT_EQ(text.substr(0, 20), "-1189731495357231765");
+TEST(WriteFieldTest, LargestValueSpelledOutInFull) {
+  const std::string text = Field(-LDBL_MAX);
+  // A blank, the sign, 4933 integer digits, a point and ten decimals.
+  ASSERT_EQ(text.size(), 1 + 1 + 4933 + 1 + 10);
+  EXPECT_EQ(text.substr(0, 21), " -1189731495357231765");
   EXPECT_EQ(text.substr(text.size() - 11), ".0000000000");
 }
 

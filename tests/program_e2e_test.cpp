@@ -216,6 +216,110 @@ TEST(ProgramTest, TablesOfEachMethod) {
   }
 }
 
+// A number of 20 characters or more comes after one blank, so that every row splits on
+// blanks into its five fields; a number of 19 keeps its column.
+TEST(ProgramTest, WideNumbersStandApart) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"nine digits fill the field", "1\n1 -1e8\n\n",
+       "   1 100000000.0000000000        0.0000000000       R     Ratnl\n"},
+      {"a sign fills the field", "1\n1 12345678\n\n",
+       "   1 -12345678.0000000000        0.0000000000       R     Ratnl\n"},
+      {"wide imaginary parts", "2\n1 0 1e18\n\n",
+       "   1       -0.0000000000 1000000000.0000000000       R     SecDg\n"
+       "   2       -0.0000000000 -1000000000.0000000000       R     SecDg\n"},
+      {"nineteen characters", "1\n1 -12345678.5\n\n",
+       "   1 12345678.5000000000        0.0000000000       R     Ratnl\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({"1", "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MaskTimes(run.out),
+              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+                  "   #         real part        imaginary part     test   method  \n" +
+                  kRule + c.rows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+    for (const std::string& row : Lines(c.rows)) {
+      std::istringstream fields(row);
+      std::vector<std::string> split;
+      for (std::string field; fields >> field;) split.push_back(field);
+      EXPECT_EQ(split.size(), 5u) << row;
+    }
+  }
+}
+
+// The rows of the results table in the output.
+std::vector<std::string> TableRows(const std::string& out) {
+  std::vector<std::string> rows;
+  int rules = 0;
+  for (const std::string& line : Lines(out)) {
+    if (line + "\n" == kRule) {
+      ++rules;
+    } else if (rules == 2) {
+      rows.push_back(line);
+    }
+  }
+  return rows;
+}
+
+// An equation whose coefficients are all below 1 is solved scaled up by a power of two: the
+// absolute tolerances would pass wrong roots for it as it stands.
+TEST(ProgramTest, SmallEquationsGetTheirTrueRoots) {
+  const std::string cubicRows =
+      "   1        0.4801397345        0.0000000000       R     Brstw\n"
+      "   2       -1.4291659671        0.0000000000       R     Brstw\n"
+      "   3        2.8490262326        0.0000000000       R     FstDg\n";
+  struct Case {
+    const char* name;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"coefficients near 1e-12, once three zeros", "3\n1e-12 -1.9e-12 -3.39e-12 1.955e-12\n\n"},
+      {"coefficients near 1e-6, once no solve", "3\n1e-6 -1.9e-6 -3.39e-6 1.955e-6\n\n"},
+      {"the same cubic unscaled", "3\n1 -1.9 -3.39 1.955\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunTornal({"1", "K"}, c.input);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MaskTimes(run.out),
+              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+                  "   #         real part        imaginary part     test   method  \n" +
+                  kRule + cubicRows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+  }
+
+  // 1e-19 times x^18 + x^17 + ... + 1, once eighteen zeros: the 19th roots of unity but 1.
+  std::string equation = "18\n";
+  for (int i = 0; i <= 18; ++i) equation += "1e-19 ";
+  const ProgramRun run = RunTornal({"1", "K"}, equation + "\n\n");
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> rows = TableRows(run.out);
+  ASSERT_EQ(rows.size(), 18u) << run.out;
+  std::vector<bool> found(19, false);
+  for (const std::string& row : rows) {
+    std::istringstream fields(row);
+    int number;
+    long double re, im;
+    std::string letter;
+    fields >> number >> re >> im >> letter;
+    EXPECT_EQ(letter, "R") << row;
+    const long double turn = std::atan2(im, re) / (2 * std::acos(-1.0L)) * 19;
+    const long k = std::lround(turn + (turn < 0 ? 19 : 0)) % 19;
+    EXPECT_NEAR(static_cast<double>(std::hypot(re, im)), 1.0, 1e-9) << row;
+    EXPECT_NEAR(static_cast<double>(turn - std::round(turn)), 0.0, 1e-8) << row;
+    EXPECT_NE(k, 0) << row;
+    EXPECT_FALSE(found[k]) << row;
+    found[k] = true;
+  }
+}
+
 TEST(ProgramTest, FailedSolveApologises) {
   // Bairstow's iteration runs out of starts at effort 0 after two quadratic factors.
   const ProgramRun run = RunTornal({"0", "K"}, "7\n-27 -76 -15 34 -37 12 -57 -56\n\n2\n1 0 1\n");

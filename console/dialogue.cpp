@@ -62,6 +62,7 @@ class Dialogue {
       : out_(console.out),
         err_(console.err),
         terminal_(console.terminal),
+        clearScreen_(console.terminal && console.escapes),
         platform_(platform),
         options_(options),
         keyboard_(console.in, console.out) {}
@@ -96,6 +97,7 @@ class Dialogue {
   std::ostream& out_;
   std::ostream& err_;
   const bool terminal_;
+  const bool clearScreen_;
   Platform& platform_;
   const Options options_;
   Keyboard keyboard_;
@@ -107,7 +109,7 @@ class Dialogue {
 // Every pass reads at least one token or ends the program, so the input bounds the loop.
 int Dialogue::Run() {
   for (;;) {
-    if (terminal_) WriteClearScreen(out_);
+    if (clearScreen_) WriteClearScreen(out_);
     if (std::optional<int> status = AskDegree()) return *status;
     out_ << "Coefficients following the decreasing powers of 'x' : \n\n";
     if (options_.random) {
@@ -243,9 +245,14 @@ void Dialogue::AwaitEnter() {
 
 int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                        Platform& platform) {
+  if (!arguments.empty() && arguments[0] == "--version") {
+    console.out << "tornal " << TORNAL_VERSION << '\n';
+    return kExitSuccess;
+  }
   const Options options = ReadOptions(arguments);
   if (!options.valid) {
-    WriteUsage(console.out, console.terminal);
+    WriteUsage(console.out, {console.terminal, console.terminal && console.escapes,
+                             console.utf8});
     return kExitSuccess;
   }
   Dialogue dialogue(console, platform, options);

@@ -1,11 +1,15 @@
 #include "console/platform.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "console/stream_errors.h"
@@ -106,6 +110,19 @@ int SystemPlatform::Random(int n) {
 }
 
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+bool TerminalTakesEscapes() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+// A locale the system does not know leaves "C", whose character set is ASCII.
+bool LocaleIsUtf8() {
+  setlocale(LC_CTYPE, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  setlocale(LC_CTYPE, "C");
+  return utf8;
+}
 
 void WriteClearScreen(std::ostream& out) { out << "\x1b[H\x1b[2J"; }
 

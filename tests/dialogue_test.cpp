@@ -21,11 +21,11 @@ struct Outcome {
 };
 
 Outcome Dialogue(const std::vector<std::string>& arguments, const std::string& input,
-             FakePlatform& platform, bool terminal = false) {
+             FakePlatform& platform, bool terminal = false, bool escapes = true) {
   std::istringstream in(input);
   std::ostringstream out, err;
   Outcome run;
-  run.status = RunProgram(arguments, {in, out, err, terminal}, platform);
+  run.status = RunProgram(arguments, {in, out, err, terminal, escapes}, platform);
   run.out = out.str();
   run.err = err.str();
   std::getline(in, run.rest, '\0');
@@ -88,6 +88,13 @@ TEST(DialogueTest, Options) {
       EXPECT_EQ(Contains(run.out, std::string(kCoefficients) + "\n"), !c.random);
     }
   }
+}
+
+TEST(DialogueTest, Version) {
+  const Outcome run = Dialogue({"--version", "1"}, "1\n2 -1\n\n");
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_EQ(run.out, std::string("tornal ") + TORNAL_VERSION + "\n");
+  EXPECT_EQ(run.rest, "1\n2 -1\n\n");
 }
 
 TEST(DialogueTest, EffortReachesTheSolve) {
@@ -307,20 +314,24 @@ TEST(DialogueTest, TerminalOnlyBytes) {
   struct Case {
     const char* name;
     bool terminal;
+    bool escapes;
   };
-  const Case cases[] = {{"pipe", false}, {"terminal", true}};
+  const Case cases[] = {
+      {"pipe", false, true}, {"terminal", true, true}, {"terminal without escapes", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform platform;
-    const Outcome run = Dialogue({"1", "K"}, "2\n1 -3 2\n\n", platform, c.terminal);
-    EXPECT_EQ(Count(run.out, "\x1b[H\x1b[2J"), c.terminal ? 2 : 0);
-    EXPECT_EQ(Contains(run.out, "\x1b"), c.terminal);
+    const bool clears = c.terminal && c.escapes;
+    const Outcome run =
+        Dialogue({"1", "K"}, "2\n1 -3 2\n\n", platform, c.terminal, c.escapes);
+    EXPECT_EQ(Count(run.out, "\x1b[H\x1b[2J"), clears ? 2 : 0);
+    EXPECT_EQ(Contains(run.out, "\x1b"), clears);
     EXPECT_EQ(Contains(run.out, "Press [ENTER] to continue \r   Begin at"), c.terminal);
     EXPECT_EQ(Contains(run.out, "Press"), c.terminal);
     EXPECT_EQ(Contains(run.out, "\r"), c.terminal);
     EXPECT_EQ(platform.pauses, c.terminal ? std::vector<int>{1500} : std::vector<int>{});
-    EXPECT_EQ(Dialogue({}, "", platform, c.terminal).out.find("\x1b[H\x1b[2J\a\n"),
-              c.terminal ? 0 : std::string::npos);
+    const std::string usage = Dialogue({}, "", platform, c.terminal, c.escapes).out;
+    EXPECT_EQ(usage.find(clears ? "\x1b[H\x1b[2J\a\n" : c.terminal ? "\a\n" : "\n"), 0u);
   }
 }
 

@@ -16,12 +16,13 @@ struct ProgramRun {
 
 // Starts the program with the arguments, writes input to its standard input and closes it,
 // and collects standard output and error through pipes until it ends. A run that takes
-// longer than timeoutMs is killed.
+// longer than timeoutMs is killed. The locale is C.UTF-8, whatever the tests' own.
 ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::string& input,
                      int timeoutMs = 10000);
 
 // The same for a command of /bin/sh, in which "$TORNAL" names the program: for redirections
-// and pipelines. The shell starts with the default action for SIGPIPE.
+// and pipelines. The shell starts with the default action for SIGPIPE and, like RunTornal,
+// with LC_ALL=C.UTF-8.
 ProgramRun RunShell(const std::string& command, const std::string& input,
                     int timeoutMs = 10000);
 

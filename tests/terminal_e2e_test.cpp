@@ -26,10 +26,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The program with a pseudo-terminal as its standard input, output and error. Echo and
-// output processing are off, so the output holds exactly the bytes the program wrote.
+// output processing are off, so the output holds exactly the bytes the program wrote. TERM is
+// term (unset for nullptr), the locale C.UTF-8.
 class TerminalSession {
  public:
-  explicit TerminalSession(const std::vector<std::string>& arguments) {
+  explicit TerminalSession(const std::vector<std::string>& arguments,
+                           const char* term = "xterm") {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
     const std::string slave = ptsname(master_);
@@ -41,6 +43,12 @@ class TerminalSession {
     pid_ = fork();
     if (pid_ == 0) {
       setsid();
+      if (term == nullptr) {
+        unsetenv("TERM");
+      } else {
+        setenv("TERM", term, 1);
+      }
+      setenv("LC_ALL", "C.UTF-8", 1);
       const int fd = open(slave.c_str(), O_RDWR);
       termios mode{};
       tcgetattr(fd, &mode);
@@ -125,9 +133,40 @@ TEST(TerminalTest, UsageClearsTheScreenAndRingsTheBell) {
   ASSERT_TRUE(session.started());
   EXPECT_EQ(session.Finish(), 0);
   std::ostringstream box;
-  WriteUsage(box, true);
+  WriteUsage(box, {true, true, true});
   EXPECT_EQ(session.output, box.str());
   EXPECT_EQ(session.output.rfind(std::string(kClear) + "\a\n", 0), 0u);
+}
+
+// Without a TERM that takes escape sequences the screen is not cleared; the bell, the pause
+// and the times over the prompt stay.
+TEST(TerminalTest, NoEscapeSequencesForADumbOrUnknownTerminal) {
+  struct Case {
+    const char* name;
+    const char* term;
+  };
+  const Case cases[] = {{"TERM=dumb", "dumb"}, {"no TERM", nullptr}, {"empty TERM", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalSession usage({}, c.term);
+    ASSERT_TRUE(usage.started());
+    EXPECT_EQ(usage.Finish(), 0);
+    std::ostringstream box;
+    WriteUsage(box, {true, false, true});
+    EXPECT_EQ(usage.output, box.str());
+
+    TerminalSession session({"1", "K"}, c.term);
+    ASSERT_TRUE(session.started());
+    ASSERT_EQ(session.ReadUntil(kPrompt), 0u) << session.output;
+    session.Type("1\n1 -1\n");
+    ASSERT_NE(session.ReadUntil("  End at "), std::string::npos) << session.output;
+    session.Type("\n");
+    ASSERT_NE(session.ReadUntil(kPrompt, 1), std::string::npos) << session.output;
+    session.Type("\x04");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(session.output.find('\x1b'), std::string::npos) << session.output;
+    EXPECT_NE(session.output.find(std::string(kPausePrompt) + "\r   Begin at"), std::string::npos);
+  }
 }
 
 TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {

@@ -222,9 +222,10 @@ void Dialogue::ShowTimes(TimeOfDay begin, TimeOfDay end) {
     out_ << kPausePrompt << std::flush;
     platform_.Pause(kPauseMilliseconds);
     WriteReturnToLineStart(out_);
-    out_ << TimesLine(begin, end);
+    WriteTimesLine(out_, begin, end);
   } else {
-    out_ << TimesLine(begin, end) << '\n';
+    WriteTimesLine(out_, begin, end);
+    out_ << '\n';
   }
 }
 

@@ -3,11 +3,10 @@
 #include <locale.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 
+#include "console/ten_decimals.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -41,10 +40,6 @@ bool IsDecimalNumber(const std::string& text) {
   }
   return i == text.size();
 }
-
-// Holds the ten-decimal text of every long double and its NUL: the sign, the 4933 integer
-// digits of the largest finite value, the point and the decimals.
-constexpr std::size_t kFieldTextCapacity = 4946;
 
 // glibc hands out its built-in "C" locale here without allocating, so this cannot fail.
 locale_t CLocale() {
@@ -84,10 +79,8 @@ DegreeText ParseDegree(const std::string& text) {
 
 void WriteField(std::ostream& out, long double value) {
   static const char kBlanks[kFieldWidth + 1] = "                    ";
-  char text[kFieldTextCapacity];
-  const int length = std::snprintf(text, sizeof text, "%.10Lf", value);
-  if (length < 0) return;
-  const std::size_t size = std::min(static_cast<std::size_t>(length), sizeof text - 1);
+  char text[kTenDecimalsCapacity];
+  const std::size_t size = FormatTenDecimals(value, text);
   out.write(kBlanks, static_cast<std::streamsize>(size < kFieldWidth ? kFieldWidth - size : 1));
   out.write(text, static_cast<std::streamsize>(size));
 }

@@ -1,7 +1,5 @@
 #include "console/report.h"
 
-#include <cstdio>
-
 #include "console/numbers.h"
 
 namespace tornal {
@@ -21,12 +19,17 @@ void WriteRootNumber(std::ostream& out, int number) {
 }
 
 // Each of the four numbers right-aligned in two columns, filled with a blank.
-std::string TimeText(TimeOfDay t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%2u:%2u:%2u:%2u", static_cast<unsigned>(t.hours),
-                static_cast<unsigned>(t.minutes), static_cast<unsigned>(t.seconds),
-                static_cast<unsigned>(t.hundredths));
-  return text;
+// Requires: every field below 100, as the clock gives them.
+void WriteTime(std::ostream& out, TimeOfDay t) {
+  const unsigned fields[] = {t.hours, t.minutes, t.seconds, t.hundredths};
+  char text[11];
+  for (int f = 0; f < 4; ++f) {
+    char* at = text + 3 * f;
+    at[0] = fields[f] >= 10 ? static_cast<char>('0' + fields[f] / 10 % 10) : ' ';
+    at[1] = static_cast<char>('0' + fields[f] % 10);
+    if (f < 3) at[2] = ':';
+  }
+  out.write(text, sizeof text);
 }
 
 }  // namespace
@@ -82,9 +85,12 @@ void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable&
   WriteResultsTable(out, equation, results, letters);
 }
 
-std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
-  return "   Begin at " + TimeText(begin) + std::string(18, ' ') + "  End at " + TimeText(end) +
-         "  ";
+void WriteTimesLine(std::ostream& out, TimeOfDay begin, TimeOfDay end) {
+  out << "   Begin at ";
+  WriteTime(out, begin);
+  out << "                    End at ";
+  WriteTime(out, end);
+  out << "  ";
 }
 
 }  // namespace tornal

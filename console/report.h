@@ -4,7 +4,6 @@
 #define TORNAL_CONSOLE_REPORT_H_
 
 #include <ostream>
-#include <string>
 
 #include "console/platform.h"
 #include "engine/engine.h"
@@ -31,7 +30,7 @@ void WriteResultsTable(std::ostream& out, const Polynomial& equation, const Root
 void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results);
 
 // "   Begin at  9: 5: 3: 7 ...  End at ...  ", 63 characters, no line end.
-std::string TimesLine(TimeOfDay begin, TimeOfDay end);
+void WriteTimesLine(std::ostream& out, TimeOfDay begin, TimeOfDay end);
 
 }  // namespace tornal
 

@@ -152,11 +152,12 @@ Fixed ToFixed(const Binary& b) {
     fraction = b.significand & ((1ULL << shift) - 1);
   }
   const Uint128 scaled = fraction * kTenToTheTen;
-  std::uint64_t decimals = static_cast<std::uint64_t>(scaled >> shift);
-  const Uint128 rest = scaled & ((static_cast<Uint128>(1) << shift) - 1);
-  const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
-  // 10^10 is even, so the parity of the last decimal is that of the whole scaled value.
-  if (rest > half || (rest == half && (decimals & 1) != 0)) ++decimals;
+  // Adding just under a half, and one more when the truncated last decimal is odd, rounds to
+  // the nearest with halfway cases to even (10^10 is even, so the last decimal's parity is
+  // that of the whole scaled value).
+  const Uint128 justUnderHalf = (static_cast<Uint128>(1) << (shift - 1)) - 1;
+  const Uint128 odd = (scaled >> shift) & 1;
+  std::uint64_t decimals = static_cast<std::uint64_t>((scaled + justUnderHalf + odd) >> shift);
   if (decimals == kTenToTheTen) {
     ++integerPart;
     decimals = 0;

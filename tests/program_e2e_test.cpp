@@ -25,17 +25,21 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The whole output of one typed equation solved, its times masked, up to the next prompt.
+std::string OneTable(const std::string& rows) {
+  return std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
+         "   #         real part        imaginary part     test   method  \n" + kRule + rows +
+         kRule + "\n" + "<times>\n" + kPrompt + "\n";
+}
+
 TEST(ProgramTest, OneEquationByteForByte) {
   const ProgramRun run = RunTornal({"1", "K"}, "2\n1 -3 2\n\n");
   ASSERT_TRUE(run.exited);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(MaskTimes(run.out),
-            std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
-                "   #         real part        imaginary part     test   method  \n" + kRule +
-                "   1        1.0000000000        0.0000000000       R     Integ\n"
-                "   2        2.0000000000        0.0000000000       R     Integ\n" +
-                kRule + "\n" + "<times>\n" + kPrompt + "\n");
+            OneTable("   1        1.0000000000        0.0000000000       R     Integ\n"
+                     "   2        2.0000000000        0.0000000000       R     Integ\n"));
 }
 
 TEST(ProgramTest, UsageBox) {
@@ -238,10 +242,7 @@ TEST(ProgramTest, TablesOfEachMethod) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(MaskTimes(run.out),
-              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
-                  "   #         real part        imaginary part     test   method  \n" +
-                  kRule + c.rows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+    EXPECT_EQ(MaskTimes(run.out), OneTable(c.rows));
   }
 }
 
@@ -269,10 +270,7 @@ TEST(ProgramTest, WideNumbersStandApart) {
     const ProgramRun run = RunTornal({"1", "K"}, c.input);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(MaskTimes(run.out),
-              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
-                  "   #         real part        imaginary part     test   method  \n" +
-                  kRule + c.rows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+    EXPECT_EQ(MaskTimes(run.out), OneTable(c.rows));
     for (const std::string& row : Lines(c.rows)) {
       std::istringstream fields(row);
       std::vector<std::string> split;
@@ -317,10 +315,7 @@ TEST(ProgramTest, SmallEquationsGetTheirTrueRoots) {
     const ProgramRun run = RunTornal({"1", "K"}, c.input);
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(MaskTimes(run.out),
-              std::string(kPrompt) + "\n" + kCoefficients + "\n" + "Solution:\n\n" + kRule +
-                  "   #         real part        imaginary part     test   method  \n" +
-                  kRule + cubicRows + kRule + "\n" + "<times>\n" + kPrompt + "\n");
+    EXPECT_EQ(MaskTimes(run.out), OneTable(cubicRows));
   }
 
   // 1e-19 times x^18 + x^17 + ... + 1, once eighteen zeros: the 19th roots of unity but 1.

@@ -89,12 +89,20 @@ TEST(ResultsTableTest, DegreeZeroHasNoRows) {
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule + kRule + "\n");
 }
 
+std::string TimesLine(TimeOfDay begin, TimeOfDay end) {
+  std::ostringstream out;
+  WriteTimesLine(out, begin, end);
+  return out.str();
+}
+
 TEST(TimesLineTest, BlankFilledFields) {
   const std::string line = TimesLine({9, 5, 3, 7}, {0, 0, 0, 0});
   EXPECT_EQ(line, "   Begin at  9: 5: 3: 7                    End at  0: 0: 0: 0  ");
   EXPECT_EQ(line.size(), 63u);
   EXPECT_EQ(TimesLine({23, 59, 59, 99}, {10, 10, 10, 10}),
             "   Begin at 23:59:59:99                    End at 10:10:10:10  ");
+  EXPECT_EQ(TimesLine({1, 9, 60, 90}, {20, 0, 19, 1}),
+            "   Begin at  1: 9:60:90                    End at 20: 0:19: 1  ");
 }
 
 // The report works out each letter from the equation it is given: x² - 3x + 2 with its two

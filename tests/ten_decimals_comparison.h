@@ -56,10 +56,10 @@ class TenDecimalsDraws {
 
   // Magnitudes from 2^-130 to 2^129: past the point where ten decimals round to zero, and past
   // the largest integers done without the C library.
-  long double AroundFastRange() { return Exponent(-130, 129); }
+  long double AroundFastRange() { return WithExponentIn(-130, 129); }
 
   // The sizes a results table shows, 2^-40 to 2^40.
-  long double TableSized() { return Exponent(-40, 40); }
+  long double TableSized() { return WithExponentIn(-40, 40); }
 
   // Integers of 1 to 129 bits.
   long double Integer() {
@@ -71,14 +71,14 @@ class TenDecimalsDraws {
 
   // Exactly halfway between two values with ten decimals: the odd multiples of 2^-11, whose
   // eleventh decimal is 5 and last; the tenth decimal is odd or even at random.
-  long double Halfway() { return WithSign(std::ldexp(static_cast<long double>(OddOfAnyLength()), -11)); }
+  long double Halfway() { return WithSign(PositiveHalfway()); }
 
   // One to three units in the last place on either side of a halfway value, or nearly on a
   // boundary (q + 1/2) / 10^10 reached through decimal arithmetic, integer parts of up to 60 bits.
   long double NearBoundary() {
     long double boundary;
     if (Below(2) == 0) {
-      boundary = std::ldexp(static_cast<long double>(OddOfAnyLength()), -11);
+      boundary = PositiveHalfway();
     } else {
       const long double integerPart = static_cast<long double>(bits_() >> (4 + Below(60)));
       const auto decimals = static_cast<long double>(bits_() % 10000000000ULL);
@@ -107,15 +107,17 @@ class TenDecimalsDraws {
     return biased == 0 ? bits & ~kIntegerBit : bits | kIntegerBit;
   }
 
-  // A normal value in [2^lo, 2^(hi+1)) with any significand.
-  long double Exponent(int lo, int hi) {
+  // A normal value of either sign and any significand, its magnitude in [2^lo, 2^(hi+1)).
+  long double WithExponentIn(int lo, int hi) {
     const auto biased =
         static_cast<std::uint16_t>(kBias + lo + static_cast<int>(Below(hi - lo + 1)));
     return Build(biased, Significand(biased));
   }
 
-  // Odd, of 1 to 64 bits.
-  std::uint64_t OddOfAnyLength() { return (bits_() >> Below(64)) | 1; }
+  // An odd number of 1 to 64 bits times 2^-11, positive and exactly halfway.
+  long double PositiveHalfway() {
+    return std::ldexp(static_cast<long double>((bits_() >> Below(64)) | 1), -11);
+  }
 
   long double Build(std::uint16_t biased, std::uint64_t significand) {
     const auto sign = static_cast<std::uint16_t>(Below(2) << 15);

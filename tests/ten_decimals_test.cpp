@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -100,11 +101,14 @@ TEST(FormatTenDecimalsTest, PowersOfTwoAndTen) {
 }
 
 TEST(FormatTenDecimalsTest, SeededSweeps) {
+  constexpr std::uint64_t kSeed = 20261222;
+  // A broken rule shows in a few values; thousands of failures would only bury them.
+  constexpr int kMismatchesShown = 5;
   for (const TenDecimalsDrawKind& kind : kTenDecimalsDrawKinds) {
     SCOPED_TRACE(kind.name);
-    TenDecimalsDraws draws(20261222);
+    TenDecimalsDraws draws(kSeed);
     int mismatches = 0;
-    for (int i = 0; i < kind.testCount && mismatches < 5; ++i) {
+    for (int i = 0; i < kind.testCount && mismatches < kMismatchesShown; ++i) {
       const std::string mismatch = MismatchWithCLibrary((draws.*kind.draw)());
       if (!mismatch.empty()) {
         ADD_FAILURE() << mismatch;

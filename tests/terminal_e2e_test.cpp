@@ -27,11 +27,12 @@ using Clock = std::chrono::steady_clock;
 
 // The program with a pseudo-terminal as its standard input, output and error. Echo and
 // output processing are off, so the output holds exactly the bytes the program wrote. TERM is
-// term (unset for nullptr), the locale C.UTF-8.
+// term (unset for nullptr), the locale C.UTF-8; ignoreHangUp starts the program with SIGHUP
+// ignored, as nohup does.
 class TerminalSession {
  public:
   explicit TerminalSession(const std::vector<std::string>& arguments,
-                           const char* term = "xterm") {
+                           const char* term = "xterm", bool ignoreHangUp = false) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
     const std::string slave = ptsname(master_);
@@ -49,6 +50,7 @@ class TerminalSession {
         setenv("TERM", term, 1);
       }
       setenv("LC_ALL", "C.UTF-8", 1);
+      if (ignoreHangUp) signal(SIGHUP, SIG_IGN);
       const int fd = open(slave.c_str(), O_RDWR);
       termios mode{};
       tcgetattr(fd, &mode);
@@ -100,6 +102,13 @@ class TerminalSession {
 
   void Type(const std::string& text) {
     ASSERT_EQ(write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // Closes the terminal under the program, as when its window is closed.
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+    closed_ = true;
   }
 
   // Waits for the end of the program; returns its exit status, or -1.
@@ -198,6 +207,15 @@ TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
       << session.output.substr(after);
   session.Type("\x04");  // end of input at the degree prompt
   EXPECT_EQ(session.Finish(), 0);
+}
+
+// With SIGHUP ignored the program outlives its terminal, and no longer reads or writes it.
+TEST(TerminalTest, HangUpIsAnInputOutputError) {
+  TerminalSession session({"1", "K"}, "xterm", true);
+  ASSERT_TRUE(session.started());
+  ASSERT_NE(session.ReadUntil(kPrompt), std::string::npos) << session.output;
+  session.HangUp();
+  EXPECT_EQ(session.Finish(), 74);
 }
 
 TEST(TerminalTest, MessageAfterCtrlDMidLineStartsOnItsOwnLine) {

@@ -1,9 +1,9 @@
 // Counts the solves that fail (the program's apology line) on large seeded sets, for the limits
 // the README states: random-mode equations of degree 21 to 30 at both efforts, and products of
-// x - d with two-decimal d in -5..5 at three bands of degree, effort 1. Both kinds reach the
-// engine as the program would pass them: integers of magnitude 1 or more are never rescaled,
-// and the products are monic. Usage: failure_rates [COUNT] (random equations per effort,
-// default 20000; each band of products gets a quarter as many). Takes about half a minute.
+// x - d with two-decimal d in -5..5 at three bands of degree, effort 1. The program solves
+// both kinds as they are, since each has a coefficient of 1 or more (the random leading one is
+// nonzero, the products are monic). Usage: failure_rates [COUNT] (random equations per effort,
+// default 20000; each band of products gets a quarter as many). Takes about 20 seconds.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
-#include "console/ten_decimals.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -77,12 +77,13 @@ DegreeText ParseDegree(const std::string& text) {
   return {DegreeKind::kValid, value};
 }
 
-void WriteField(std::ostream& out, long double value) {
-  static const char kBlanks[kFieldWidth + 1] = "                    ";
+char* AppendField(char* at, long double value) {
   char text[kTenDecimalsCapacity];
   const std::size_t size = FormatTenDecimals(value, text);
-  out.write(kBlanks, static_cast<std::streamsize>(size < kFieldWidth ? kFieldWidth - size : 1));
-  out.write(text, static_cast<std::streamsize>(size));
+  const std::size_t blanks = size < kFieldWidth ? kFieldWidth - size : 1;
+  std::memset(at, ' ', blanks);
+  std::memcpy(at + blanks, text, size);
+  return at + blanks + size;
 }
 
 }  // namespace tornal

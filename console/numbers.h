@@ -4,8 +4,9 @@
 #define TORNAL_CONSOLE_NUMBERS_H_
 
 #include <cstddef>
-#include <ostream>
 #include <string>
+
+#include "console/ten_decimals.h"
 
 namespace tornal {
 
@@ -31,11 +32,15 @@ DegreeText ParseDegree(const std::string& text);
 // Columns of a number in the results table.
 constexpr std::size_t kFieldWidth = 20;
 
+// Characters AppendField may write: one blank and the widest number.
+constexpr std::size_t kFieldCapacity = 1 + kTenDecimalsCapacity;
+
 // Fixed point with 10 decimals, right-aligned in kFieldWidth columns. A number of
 // kFieldWidth characters or more comes after one blank instead, so that it never runs into
 // the field before it. The sign bit decides the minus sign, so a negative zero prints as
 // -0.0000000000. Every digit of the binary value's exact decimal expansion is spelled out.
-void WriteField(std::ostream& out, long double value);
+// Writes no NUL and returns the end of what it wrote. Requires: kFieldCapacity characters at at.
+char* AppendField(char* at, long double value);
 
 }  // namespace tornal
 

@@ -1,35 +1,40 @@
 #include "console/report.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "console/numbers.h"
 
 namespace tornal {
 namespace {
 
-void WriteRule(std::ostream& out) {
-  out << "-----------------------------------------------------------------\n";
-}
+constexpr char kRule[] = "-----------------------------------------------------------------\n";
 
 // Right-aligned in four columns. Requires: 1 <= number <= kMaxDegree.
-void WriteRootNumber(std::ostream& out, int number) {
-  char text[4] = {' ', ' ', ' ', ' '};
-  for (int at = 3; at >= 0 && number > 0; number /= 10, --at) {
-    text[at] = static_cast<char>('0' + number % 10);
+char* AppendRootNumber(char* at, int number) {
+  char* const end = at + 4;
+  for (char* digit = end - 1; digit >= at; --digit, number /= 10) {
+    *digit = number > 0 ? static_cast<char>('0' + number % 10) : ' ';
   }
-  out.write(text, sizeof text);
+  return end;
 }
 
 // Each of the four numbers right-aligned in two columns, filled with a blank.
 // Requires: every field below 100, as the clock gives them.
-void WriteTime(std::ostream& out, TimeOfDay t) {
+char* AppendTime(char* at, TimeOfDay t) {
   const unsigned fields[] = {t.hours, t.minutes, t.seconds, t.hundredths};
-  char text[11];
   for (int f = 0; f < 4; ++f) {
-    char* at = text + 3 * f;
-    at[0] = fields[f] >= 10 ? static_cast<char>('0' + fields[f] / 10 % 10) : ' ';
-    at[1] = static_cast<char>('0' + fields[f] % 10);
-    if (f < 3) at[2] = ':';
+    *at++ = fields[f] >= 10 ? static_cast<char>('0' + fields[f] / 10 % 10) : ' ';
+    *at++ = static_cast<char>('0' + fields[f] % 10);
+    if (f < 3) *at++ = ':';
   }
-  out.write(text, sizeof text);
+  return at;
+}
+
+char* AppendText(char* at, const char* text) {
+  const std::size_t size = std::strlen(text);
+  std::memcpy(at, text, size);
+  return at + size;
 }
 
 }  // namespace
@@ -61,19 +66,23 @@ char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
 
 void WriteResultsTable(std::ostream& out, const Polynomial& equation, const RootTable& results,
                        const char* letters) {
-  out << "Solution:\n\n";
-  WriteRule(out);
-  out << "   #         real part        imaginary part     test" << "   method  " << '\n';
-  WriteRule(out);
+  out << "Solution:\n\n" << kRule
+      << "   #         real part        imaginary part     test   method  \n" << kRule;
+  // A row: its number, two fields, the letter and the tag; written with one call.
+  char row[4 + 2 * kFieldCapacity + 7 + 1 + 5 + kMethodTagLength + 1];
   for (int i = 1; i <= equation.degree; ++i) {
-    WriteRootNumber(out, i);
     const Root& root = results.roots[i];
-    WriteField(out, root.re);
-    WriteField(out, root.im);
-    out << "       " << letters[i] << "     " << root.method << '\n';
+    char* at = AppendRootNumber(row, i);
+    at = AppendField(at, root.re);
+    at = AppendField(at, root.im);
+    at = AppendText(at, "       ");
+    *at++ = letters[i];
+    at = AppendText(at, "     ");
+    at = AppendText(at, root.method);
+    *at++ = '\n';
+    out.write(row, at - row);
   }
-  WriteRule(out);
-  out << '\n';
+  out << kRule << '\n';
 }
 
 void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results) {
@@ -86,11 +95,13 @@ void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable&
 }
 
 void WriteTimesLine(std::ostream& out, TimeOfDay begin, TimeOfDay end) {
-  out << "   Begin at ";
-  WriteTime(out, begin);
-  out << "                    End at ";
-  WriteTime(out, end);
-  out << "  ";
+  char line[64];
+  char* at = AppendText(line, "   Begin at ");
+  at = AppendTime(at, begin);
+  at = AppendText(at, "                    End at ");
+  at = AppendTime(at, end);
+  at = AppendText(at, "  ");
+  out.write(line, at - line);
 }
 
 }  // namespace tornal

@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "console/numbers.h"
@@ -116,12 +115,11 @@ TEST(ParseDegreeTest, Classifies) {
 }
 
 std::string Field(long double value) {
-  std::ostringstream out;
-  WriteField(out, value);
-  return out.str();
+  static char text[kFieldCapacity];
+  return std::string(text, AppendField(text, value));
 }
 
-TEST(WriteFieldTest, FixedPointInTwentyColumns) {
+TEST(AppendFieldTest, FixedPointInTwentyColumns) {
   struct Case {
     const char* name;
     long double value;
@@ -150,7 +148,7 @@ TEST(WriteFieldTest, FixedPointInTwentyColumns) {
   }
 }
 
-TEST(WriteFieldTest, LargestValueSpelledOutInFull) {
+TEST(AppendFieldTest, LargestValueSpelledOutInFull) {
   const std::string text = Field(-LDBL_MAX);
   // A blank, the sign, 4933 integer digits, a point and ten decimals.
   ASSERT_EQ(text.size(), 1 + 1 + 4933 + 1 + 10);

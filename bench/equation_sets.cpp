@@ -12,7 +12,7 @@
 
 #include "bench/draws.h"
 #include "bench/worst_cases.h"
-#include "engine/tolerances.h"
+#include "engine/integer_arithmetic.h"
 
 namespace tornal {
 namespace bench {
@@ -69,9 +69,9 @@ long double ValueAt(const Polynomial& P, long double x) {
 // (which the rational and Gauss searches keep as integers) must fit.
 bool FitsInteger32(const Polynomial& P) {
   for (int i = 0; i <= P.degree; ++i) {
-    if (std::fabs(P.coef[i]) > kMaxLong) return false;
+    if (std::fabs(P.coef[i]) > kLargestInt32) return false;
   }
-  return std::fabs(ValueAt(P, 1)) <= kMaxLong && std::fabs(ValueAt(P, -1)) <= kMaxLong;
+  return std::fabs(ValueAt(P, 1)) <= kLargestInt32 && std::fabs(ValueAt(P, -1)) <= kLargestInt32;
 }
 
 int Sign(Draws& draws) { return draws.Below(2) == 0 ? 1 : -1; }

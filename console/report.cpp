@@ -64,13 +64,12 @@ char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
   return ResidualAt(reversed, wRe, wIm) < kVerificationTolerance ? 'I' : 'E';
 }
 
-void WriteResultsTable(std::ostream& out, const Polynomial& equation, const RootTable& results,
-                       const char* letters) {
+void WriteResultsTable(std::ostream& out, const RootTable& results, const char* letters) {
   out << "Solution:\n\n" << kRule
       << "   #         real part        imaginary part     test   method  \n" << kRule;
   // A row: its number, two fields, the letter and the tag; written with one call.
   char row[4 + 2 * kFieldCapacity + 7 + 1 + 5 + kMethodTagLength + 1];
-  for (int i = 1; i <= equation.degree; ++i) {
+  for (int i = 1; i <= results.count; ++i) {
     const Root& root = results.roots[i];
     char* at = AppendRootNumber(row, i);
     at = AppendField(at, root.re);
@@ -78,7 +77,7 @@ void WriteResultsTable(std::ostream& out, const Polynomial& equation, const Root
     at = AppendText(at, "       ");
     *at++ = letters[i];
     at = AppendText(at, "     ");
-    at = AppendText(at, root.method);
+    at = AppendText(at, MethodTag(root.method));
     *at++ = '\n';
     out.write(row, at - row);
   }
@@ -88,10 +87,10 @@ void WriteResultsTable(std::ostream& out, const Polynomial& equation, const Root
 void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results) {
   const Polynomial reversed = ReversedEquation(equation);
   char letters[kMaxDegree + 1] = {};
-  for (int i = 1; i <= equation.degree; ++i) {
+  for (int i = 1; i <= results.count; ++i) {
     letters[i] = VerificationLetter(equation, reversed, results.roots[i]);
   }
-  WriteResultsTable(out, equation, results, letters);
+  WriteResultsTable(out, results, letters);
 }
 
 void WriteTimesLine(std::ostream& out, TimeOfDay begin, TimeOfDay end) {

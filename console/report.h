@@ -22,9 +22,8 @@ Polynomial ReversedEquation(const Polynomial& equation);
 char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
                         const Root& root);
 
-// letters[1..degree] hold the letters of roots[1..degree].
-void WriteResultsTable(std::ostream& out, const Polynomial& equation, const RootTable& results,
-                       const char* letters);
+// letters[1..count] hold the letters of roots[1..count].
+void WriteResultsTable(std::ostream& out, const RootTable& results, const char* letters);
 
 // Verifies every root of a successful solve of the equation, then writes the results table.
 void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results);

@@ -3,20 +3,24 @@
 
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// Removes one real quadratic factor of P found by Bairstow's iteration (two roots tagged
-// "Brstw"), or clears complete once more than limit fresh starts have failed, changing
-// nothing else. Requires: P.degree >= 3.
-void BairstowSolve(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
-                   std::uint8_t& complete, std::uint8_t limit);
+// A quadratic factor z² − r·z − s of Bairstow's iteration: a start or a converged one.
+struct BairstowFactor {
+  long double r;
+  long double s;
+};
 
-// Sets t := -1 and the next starting factor (r0, s0), or clears complete once
-// restartCount exceeds limit.
-void NextBairstowStart(std::int16_t& t, std::uint8_t& restartCount, long double& r0,
-                       long double& s0, std::uint8_t& complete, std::uint8_t limit);
+// The factor attempt number `attempt` starts from: z² first, then (m, m), (−m, −m), (m, −m),
+// (−m, m) for m = 1, 2, ... Requires: attempt >= 0.
+BairstowFactor BairstowStartOf(int attempt);
+
+// Removes one real quadratic factor of the remainder found by Bairstow's iteration (two roots
+// tagged kBairstow) and returns true; false, changing nothing, once the first start and limit
+// fresh starts have failed. Requires: work.P.degree >= 3.
+bool BairstowSolve(WorkingSolve& work, std::uint8_t limit);
 
 }  // namespace tornal
 

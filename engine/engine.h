@@ -2,11 +2,12 @@
 // 0 to 30 with real coefficients, in 80-bit extended precision.
 //
 // What a solve guarantees:
-//  - RT.complete == 1: roots[1..degree] hold all the roots of the equation, each finite, in
-//    the order the methods found them, each tagged with the method that proved it. A complex
-//    pair stands in consecutive slots, the root with the positive imaginary part first.
-//  - RT.complete == 0: the solve failed (or the equation was not one the engine takes: a zero
-//    leading coefficient, a degree above 30, a non-finite coefficient); roots are not a result.
+//  - RT.complete == 1: RT.count == degree, and roots[1..count] hold all the roots of the
+//    equation, each finite, in the order the methods found them, each tagged with the method
+//    that proved it. A complex pair stands in consecutive slots, the root with the positive
+//    imaginary part first. The slots after the last root are as the caller left them.
+//  - RT.complete == 0, RT.count == 0: the solve failed (or the equation was not one the engine
+//    takes: a zero leading coefficient, a degree above 30, a non-finite coefficient).
 // The engine never prints, exits, throws or allocates, and keeps no state between calls.
 #ifndef TORNAL_ENGINE_ENGINE_H_
 #define TORNAL_ENGINE_ENGINE_H_
@@ -23,8 +24,6 @@ namespace tornal {
 constexpr int kMaxDegree = 30;
 // Coefficient slots of a polynomial: one more than the root table needs.
 constexpr int kCoefficientSlots = 32;
-// Method tags are five-letter literals.
-constexpr int kMethodTagLength = 5;
 
 // P(x) = coef[degree]·x^degree + ... + coef[1]·x + coef[0]. Slots above degree mean nothing.
 struct Polynomial {
@@ -32,23 +31,38 @@ struct Polynomial {
   std::uint8_t degree;
 };
 
+// The method that proved a root.
+enum class Method : std::uint8_t {
+  kInteger,       // the integer root scan
+  kRational,      // the rational root search
+  kGauss,         // the Gaussian-integer search
+  kSubstitution,  // the power substitution
+  kBairstow,      // Bairstow's iteration
+  kSecondDegree,  // the closed form of what is left at degree 2
+  kFirstDegree,   // the closed form of what is left at degree 1
+};
+
+// The letters of every method's tag.
+constexpr int kMethodTagLength = 5;
+
+// The method's tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg".
+const char* MethodTag(Method method);
+
 struct Root {
   long double re;
   long double im;
-  char method[kMethodTagLength + 1];  // "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg"
+  Method method;
 };
 
 struct RootTable {
-  Root roots[kMaxDegree + 1];  // roots[1..30]; slot 0 is unused so slot numbers are root numbers
+  Root roots[kMaxDegree + 1];  // roots[1..count]; slot 0 is unused so slot numbers are root numbers
+  std::uint8_t count;
   std::uint8_t complete;
 };
 
-// Stores at most the first five characters of tag.
-void SetMethod(Root& root, const char* tag);
-
-// Solves P into RT. P is taken by value: the caller's polynomial never changes.
+// Solves the equation into RT; the equation itself never changes.
 // Any nonzero effort selects the higher effort level.
-void SolvePolynomial(Polynomial P, std::uint8_t effort, RootTable& RT);
+void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT);
 
 // How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
 // remainder of P divided by the real quadratic with roots x ± iy.

@@ -4,12 +4,13 @@
 // again for as long as it finds factors.
 #include "engine/gauss_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/integer_arithmetic.h"
 #include "engine/integerize_coefficients.h"
-#include "engine/tolerances.h"
 #include "engine/try_quadratic_factor.h"
 
 namespace tornal {
@@ -18,9 +19,9 @@ namespace {
 // One pass's integer view of P: the coefficients and the value at 1 of what remains.
 // The screens are exact in 64 bits, so none of them can wrap.
 struct IntegerView {
-  LongList L;
+  Int32List L;
   std::int64_t S;
-  std::int32_t root;  // Trunc(√|L[0]|), worked out again whenever L changes
+  std::int32_t constantSqrt;  // Trunc(√|L[0]|), worked out again whenever L changes
 };
 
 enum class Step { kGoOn, kEndPass };
@@ -29,7 +30,9 @@ long double MagnitudeOfConstant(const IntegerView& view) {
   return std::fabs(static_cast<long double>(view.L.item[0]));
 }
 
-void SetRoot(IntegerView& view) { view.root = Trunc(std::sqrt(MagnitudeOfConstant(view))); }
+void UpdateConstantSqrt(IntegerView& view) {
+  view.constantSqrt = Trunc(std::sqrt(MagnitudeOfConstant(view)));
+}
 
 // After a deflation: the new coefficients and the value at 1 divided by the factor's value
 // at 1, v. Ends the pass when the degree fell below 2 or a coefficient no longer fits.
@@ -37,74 +40,68 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
   if (P.degree < 2) return Step::kEndPass;
   for (int k = 0; k <= P.degree; ++k) {
     const long double rounded = Round(P.coef[k]);
-    if (!(std::fabs(rounded) <= kMaxLong)) return Step::kEndPass;
+    if (!(std::fabs(rounded) <= kLargestInt32)) return Step::kEndPass;
     view.L.item[k] = ToInt32(rounded);
   }
-  SetRoot(view);
+  UpdateConstantSqrt(view);
   view.S /= v;
   return Step::kGoOn;
 }
 
 // Offers x² - 2r·x + c, whose value at 1 is v; c >= 1 and v >= 1.
-Step TryCandidate(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t r,
-                  std::int64_t c, std::int64_t v, IntegerView& view) {
-  bool found = false;
-  TryQuadraticFactor(P, static_cast<long double>(-2 * r), static_cast<long double>(c), found,
-                     RT, rootCount);
-  if (!found) return Step::kGoOn;
-  SetMethod(RT.roots[rootCount - 1], "Gauss");
-  SetMethod(RT.roots[rootCount], "Gauss");
-  return Refresh(P, v, view);
+Step TryCandidate(WorkingSolve& work, std::int64_t r, std::int64_t c, std::int64_t v,
+                  IntegerView& view) {
+  if (!TryQuadraticFactor(work, static_cast<long double>(-2 * r), static_cast<long double>(c),
+                          Method::kGauss)) {
+    return Step::kGoOn;
+  }
+  return Refresh(work.P, v, view);
 }
 
 // Roots ±m·i: m divides the constant term and m² + 1 the value at 1.
-Step TryImaginary(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t m,
-                  IntegerView& view) {
+Step TryImaginary(WorkingSolve& work, std::int64_t m, IntegerView& view) {
   const std::int64_t v = m * m + 1;
   if (view.L.item[0] % static_cast<std::int32_t>(m) != 0 || view.S % v != 0) return Step::kGoOn;
-  return TryCandidate(P, RT, rootCount, 0, m * m, v, view);
+  return TryCandidate(work, 0, m * m, v, view);
 }
 
 // Roots r ± s·i with c = r² + s²: c divides the constant term, the cofactor's constant d
 // makes L[1] + 2r·d divisible by c, and c + 1 - 2r divides the value at 1.
-Step TryComplex(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, std::int64_t r,
-                std::int64_t c, IntegerView& view) {
+Step TryComplex(WorkingSolve& work, std::int64_t r, std::int64_t c, IntegerView& view) {
   const std::int64_t l0 = view.L.item[0];
   const std::int64_t v = c + 1 - 2 * r;
   if (l0 % c != 0) return Step::kGoOn;
   const std::int64_t d = l0 / c;
   if ((view.L.item[1] + 2 * r * d) % c != 0 || view.S % v != 0) return Step::kGoOn;
-  return TryCandidate(P, RT, rootCount, r, c, v, view);
+  return TryCandidate(work, r, c, v, view);
 }
 
-Step PureImaginaryFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
-                         std::int32_t gaussLimit, IntegerView& view) {
-  const std::int32_t m1 = MinLong(
-      gaussLimit, ToInt32(Round(std::sqrt(MagnitudeOfConstant(view)))));
+Step PureImaginaryFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
+  const std::int32_t m1 =
+      std::min(gaussLimit, ToInt32(Round(std::sqrt(MagnitudeOfConstant(view)))));
   for (std::int64_t m = 1; m <= m1; ++m) {
-    if (TryImaginary(P, RT, rootCount, m, view) == Step::kEndPass) return Step::kEndPass;
+    if (TryImaginary(work, m, view) == Step::kEndPass) return Step::kEndPass;
   }
   return Step::kGoOn;
 }
 
 // Pairs with r = ±a, s = b (candidates A, B) and, where b is large against the constant
 // term, r = ±b, s = a (candidates C, D).
-Step ComplexFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
-                   std::int32_t gaussLimit, IntegerView& view) {
-  const std::int32_t m2 = MinLong(
-      gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
+Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
+  const std::int32_t m2 =
+      std::min(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
   for (std::int64_t a = 1; a <= m2; ++a) {
-    const std::int32_t m3 = MinLong(gaussLimit, view.root);
+    const std::int32_t m3 = std::min(gaussLimit, view.constantSqrt);
     for (std::int64_t b = 1; b <= m3; ++b) {
       const std::int64_t c = a * a + b * b;
       // The four candidates share c: unless it divides the constant term, each fails the
       // first screen and none can change L before the next is screened.
       if (view.L.item[0] % static_cast<std::int32_t>(c) != 0) continue;
-      if (TryComplex(P, RT, rootCount, a, c, view) == Step::kEndPass) return Step::kEndPass;
-      if (TryComplex(P, RT, rootCount, -a, c, view) == Step::kEndPass) return Step::kEndPass;
-      if (b <= view.root / 2) continue;
-      if (TryComplex(P, RT, rootCount, b, c, view) == Step::kEndPass) return Step::kEndPass;
-      if (TryComplex(P, RT, rootCount, -b, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (TryComplex(work, a, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (TryComplex(work, -a, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (b <= view.constantSqrt / 2) continue;
+      if (TryComplex(work, b, c, view) == Step::kEndPass) return Step::kEndPass;
+      if (TryComplex(work, -b, c, view) == Step::kEndPass) return Step::kEndPass;
     }
   }
   return Step::kGoOn;
@@ -112,25 +109,22 @@ Step ComplexFamily(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
 
 }  // namespace
 
-void GaussSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& tryGauss,
-                 std::uint16_t gaussLimit) {
-  IntegerView view{};
-  IntegerizeCoefficients(P, view.L, tryGauss);
-  if (!tryGauss) return;
+bool GaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
+  const std::optional<Int32List> integers = IntegerizeCoefficients(work.P);
+  if (!integers) return false;
+  IntegerView view{*integers, 0, 0};
 
   long double sum = 0;
-  for (int k = 0; k <= P.degree; ++k) sum = sum + view.L.item[k];
-  if (!(std::fabs(sum) <= kMaxLong)) {
-    tryGauss = false;
-    return;
-  }
+  for (int k = 0; k <= work.P.degree; ++k) sum = sum + view.L.item[k];
+  if (!(std::fabs(sum) <= kLargestInt32)) return false;
   view.S = Trunc(sum);
-  SetRoot(view);
-  const std::uint8_t startCount = rootCount;
+  UpdateConstantSqrt(view);
+  const std::uint8_t startCount = work.RT.count;
 
-  if (PureImaginaryFamily(P, RT, rootCount, gaussLimit, view) == Step::kEndPass) return;
-  if (ComplexFamily(P, RT, rootCount, gaussLimit, view) == Step::kEndPass) return;
-  if (rootCount == startCount) tryGauss = false;
+  // A pass that ends early has found a factor.
+  if (PureImaginaryFamily(work, gaussLimit, view) == Step::kEndPass) return true;
+  if (ComplexFamily(work, gaussLimit, view) == Step::kEndPass) return true;
+  return work.RT.count != startCount;
 }
 
 }  // namespace tornal

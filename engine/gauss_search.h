@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// One pass over the Gaussian-integer pairs r ± s·i: appends each pair it proves (tag "Gauss")
-// and divides its factor out. Clears tryGauss when it finds nothing or cannot work on P.
-void GaussSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& tryGauss,
-                 std::uint16_t gaussLimit);
+// One pass over the Gaussian-integer pairs r ± s·i: appends each pair it proves (tag kGauss)
+// and divides its factor out. Returns whether another pass may find more: false when it found
+// nothing or cannot work on the remainder.
+bool GaussSearch(WorkingSolve& work, std::uint16_t gaussLimit);
 
 }  // namespace tornal
 

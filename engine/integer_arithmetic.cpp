@@ -6,8 +6,6 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/tolerances.h"
-
 namespace tornal {
 namespace {
 
@@ -40,8 +38,6 @@ std::int32_t Trunc(long double x) {
   return bits.negative ? -magnitude : magnitude;
 }
 
-std::int32_t MinLong(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
-
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
   if (a < b) {
     const std::int32_t t = a;
@@ -59,20 +55,18 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b) {
 std::int32_t Lcm(std::int32_t a, std::int32_t b) {
   if (a == 0 || b == 0) return a + b;
   const std::int64_t t = static_cast<std::int64_t>(b / Gcd(a, b)) * a;
-  if (t > kMaxLong) return 0;
+  if (t > kLargestInt32) return 0;
   return static_cast<std::int32_t>(t);
 }
 
-void LcmOfList(LongList list, bool& ok, std::int32_t& result) {
+std::optional<std::int32_t> LcmOfList(const Int32List& list) {
   constexpr int kLastIndex = static_cast<int>(sizeof list.item / sizeof list.item[0]) - 1;
-  result = list.item[0];
+  std::int32_t result = list.item[0];
   for (int i = 1; i <= list.last && i <= kLastIndex; ++i) {
     result = Lcm(list.item[i], result);
-    if (result == 0) {
-      ok = false;
-      return;
-    }
+    if (result == 0) return std::nullopt;
   }
+  return result;
 }
 
 }  // namespace tornal

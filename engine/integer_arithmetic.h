@@ -5,11 +5,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace tornal {
 
+// Largest magnitude that may be turned into a signed 32-bit integer.
+constexpr std::int32_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
+
 // Up to 31 signed 32-bit integers: integer coefficients (item[i] for x^i) or multipliers.
-struct LongList {
+struct Int32List {
   std::int32_t item[31];
   std::uint8_t last;  // index of the last entry in use
 };
@@ -36,13 +41,12 @@ inline std::int32_t ToInt32(long double x) {
   return static_cast<std::int32_t>(static_cast<double>(x));
 }
 
-std::int32_t MinLong(std::int32_t a, std::int32_t b);
 // Requires: a > 0, b > 0.
 std::int32_t Gcd(std::int32_t a, std::int32_t b);
 // Least common multiple, or 0 when it exceeds 2147483647. Requires: a >= 0, b >= 0.
 std::int32_t Lcm(std::int32_t a, std::int32_t b);
-// result := lcm of item[0..last]; clears ok when it exceeds 2147483647.
-void LcmOfList(LongList list, bool& ok, std::int32_t& result);
+// The least common multiple of item[0..last]; nothing when it exceeds 2147483647.
+std::optional<std::int32_t> LcmOfList(const Int32List& list);
 
 }  // namespace tornal
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/integer_arithmetic.h"
-#include "engine/tolerances.h"
 #include "engine/try_rational_candidate.h"
 
 namespace tornal {
@@ -23,12 +22,12 @@ IntegerFilter MakeFilter(const Polynomial& P) {
   for (int i = 0; i <= P.degree; ++i) {
     if (P.coef[i] != Round(P.coef[i])) filter.isInt = false;
   }
-  if (!(std::fabs(P.coef[0]) <= kMaxLong)) filter.isInt = false;
+  if (!(std::fabs(P.coef[0]) <= kLargestInt32)) filter.isInt = false;
   if (!filter.isInt) return filter;
 
   long double sum = 0;
   for (int i = 0; i <= P.degree; ++i) sum = sum + P.coef[i];
-  if (!(std::fabs(sum) <= kMaxLong)) {
+  if (!(std::fabs(sum) <= kLargestInt32)) {
     filter.isInt = false;
     return filter;
   }
@@ -46,7 +45,7 @@ struct Constant {
 
 Constant ConstantOf(const Polynomial& P) {
   const long double constant = P.coef[0];
-  if (!(std::fabs(constant) <= kMaxLong)) return Constant{false, 0};
+  if (!(std::fabs(constant) <= kLargestInt32)) return Constant{false, 0};
   return Constant{true, Trunc(constant)};
 }
 
@@ -60,8 +59,8 @@ bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::in
 
 }  // namespace
 
-void IntegerRootScan(Polynomial& P, std::uint8_t integerScanLimit, RootTable& RT,
-                     std::uint8_t& rootCount) {
+void IntegerRootScan(WorkingSolve& work, std::uint8_t integerScanLimit) {
+  const Polynomial& P = work.P;
   const IntegerFilter filter = MakeFilter(P);
   Constant constant = ConstantOf(P);
   for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
@@ -73,12 +72,12 @@ void IntegerRootScan(Polynomial& P, std::uint8_t integerScanLimit, RootTable& RT
     }
     // Each success lowers the degree, so one k is tried at most degree + 1 times.
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
-      const std::uint8_t before = rootCount;
+      const std::uint8_t before = work.RT.count;
       if (WorthTesting(filter, constant, k)) {
-        TryRationalCandidate(P, k, 1, RT, rootCount, "Integ");
+        TryRationalCandidate(work, k, 1, Method::kInteger);
       }
       if (P.degree == 0) return;
-      if (rootCount == before) break;
+      if (work.RT.count == before) break;
       constant = ConstantOf(P);
     }
   }

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// Proves and removes the integer roots -limit..limit of P (tag "Integ"), each as often as it
-// divides P. Returns early when P reaches degree 0.
-void IntegerRootScan(Polynomial& P, std::uint8_t integerScanLimit, RootTable& RT,
-                     std::uint8_t& rootCount);
+// Proves and removes the integer roots -limit..limit of the remainder (tag kInteger), each as
+// often as it divides it. Returns early when the remainder reaches degree 0.
+void IntegerRootScan(WorkingSolve& work, std::uint8_t integerScanLimit);
 
 }  // namespace tornal
 

@@ -14,58 +14,47 @@ namespace {
 
 // Distances equal to the tolerance pass here; the multiplier search alone is strict.
 bool IsNearInteger(long double x) {
-  return std::fabs(x) <= kMaxLong && std::fabs(x - Round(x)) <= kIntegerTolerance;
+  return std::fabs(x) <= kLargestInt32 && std::fabs(x - Round(x)) <= kIntegerTolerance;
 }
 
 }  // namespace
 
-void IntegerizeCoefficients(Polynomial& P, LongList& list, bool& ok) {
+std::optional<Int32List> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
-  if (n > kMaxDegree) {
-    ok = false;
-    return;
-  }
+  if (n > kMaxDegree) return std::nullopt;
 
   bool allIntegers = true;
   for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
   if (allIntegers) {
     // P keeps its exact values, which may lie up to the tolerance off these integers.
+    Int32List list{};
     for (int i = 0; i <= n; ++i) list.item[i] = ToInt32(Round(P.coef[i]));
-    return;
+    return list;
   }
 
-  LongList multipliers{};
+  Int32List multipliers{};
   multipliers.last = static_cast<std::uint8_t>(n);
   for (int j = 0; j <= n; ++j) {
     multipliers.item[j] = SmallestMultiplier(P.coef[j]);
-    if (multipliers.item[j] == 0) {
-      ok = false;
-      return;
-    }
+    if (multipliers.item[j] == 0) return std::nullopt;
   }
-  bool lcmOk = true;
-  std::int32_t common = 0;
-  LcmOfList(multipliers, lcmOk, common);
-  if (!lcmOk) {
-    ok = false;
-    return;
-  }
+  const std::optional<std::int32_t> common = LcmOfList(multipliers);
+  if (!common) return std::nullopt;
 
   long double scaled[kCoefficientSlots];
   for (int i = 0; i <= n; ++i) {
-    const long double s = static_cast<long double>(common) * P.coef[i];
+    const long double s = static_cast<long double>(*common) * P.coef[i];
     // A nonzero coefficient rounded to 0 would drop a root and, as the leading one, leave
     // a zero divisor for the closed forms.
-    if (!IsNearInteger(s) || (Round(s) == 0 && P.coef[i] != 0)) {
-      ok = false;
-      return;
-    }
+    if (!IsNearInteger(s) || (Round(s) == 0 && P.coef[i] != 0)) return std::nullopt;
     scaled[i] = Round(s);
   }
+  Int32List list{};
   for (int i = 0; i <= n; ++i) {
     list.item[i] = ToInt32(scaled[i]);
     P.coef[i] = scaled[i];
   }
+  return list;
 }
 
 }  // namespace tornal

@@ -1,15 +1,17 @@
 #ifndef TORNAL_ENGINE_INTEGERIZE_COEFFICIENTS_H_
 #define TORNAL_ENGINE_INTEGERIZE_COEFFICIENTS_H_
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 
 namespace tornal {
 
-// Writes the integer coefficients of P to list.item[0..P.degree], scaling P in place by a
-// common multiplier when its coefficients are not integers already (its roots stay the same).
-// On failure clears ok and leaves P as it was; never sets ok.
-void IntegerizeCoefficients(Polynomial& P, LongList& list, bool& ok);
+// The integer coefficients of P in item[0..P.degree], scaling P in place by a common
+// multiplier when its coefficients are not integers already (its roots stay the same).
+// Nothing, with P as it was, when they cannot be made 32-bit integers.
+std::optional<Int32List> IntegerizeCoefficients(Polynomial& P);
 
 }  // namespace tornal
 

@@ -3,6 +3,8 @@
 // power substitution when the remainder is an equation in x^k, else one Bairstow call.
 #include "engine/method_cascade.h"
 
+#include <optional>
+
 #include "engine/bairstow_solve.h"
 #include "engine/gauss_search.h"
 #include "engine/power_substitution.h"
@@ -11,55 +13,46 @@
 namespace tornal {
 namespace {
 
-// Solves the equation in y = x^k that P stands for and appends the k-th roots of its roots.
-// False, with nothing appended, when the nested solve fails.
-bool SubstitutePower(Polynomial& P, std::uint8_t k, std::uint8_t effort, RootTable& RT,
-                     std::uint8_t& rootCount) {
-  const int m = P.degree / k;
+// Solves the equation in y = x^k that the remainder stands for and appends the k-th roots of
+// its roots. False, with nothing appended, when the nested solve fails.
+bool SubstitutePower(WorkingSolve& work, std::uint8_t k, std::uint8_t effort) {
+  const int m = work.P.degree / k;
   Polynomial reduced{};
   reduced.degree = static_cast<std::uint8_t>(m);
-  for (int j = 0; j <= m; ++j) reduced.coef[j] = P.coef[j * k];
+  for (int j = 0; j <= m; ++j) reduced.coef[j] = work.P.coef[j * k];
 
   RootTable nested{};
   SolvePolynomial(reduced, effort, nested);
   if (nested.complete == 0) return false;
-  for (int j = 1; j <= m; ++j) {
-    AddKthRoots(nested.roots[j].re, nested.roots[j].im, k, RT, rootCount);
+  for (int j = 1; j <= nested.count; ++j) {
+    AddKthRoots(work, nested.roots[j].re, nested.roots[j].im, k);
   }
-  P.degree = 0;  // all of P's roots are in RT now; nothing is left for the closed forms
   return true;
-}
-
-void SubstituteOrFactor(Polynomial& P, std::uint8_t effort, const EffortSettings& settings,
-                        RootTable& RT, std::uint8_t& rootCount) {
-  std::uint8_t k = 0;
-  std::uint8_t found = 0;
-  FindPowerStep(P, k, found);
-  // A failed nested solve does not end the solve: Bairstow's iteration carries on with the
-  // unreduced remainder.
-  if (found != 0 && SubstitutePower(P, k, effort, RT, rootCount)) return;
-  BairstowSolve(P, RT, rootCount, RT.complete, settings.bairstowLimit);
 }
 
 }  // namespace
 
-void RunMethodCascade(Polynomial& P, std::uint8_t effort, const EffortSettings& settings,
-                      RootTable& RT, std::uint8_t& rootCount) {
+CascadeEnd RunMethodCascade(WorkingSolve& work, std::uint8_t effort,
+                            const EffortSettings& settings) {
   bool tryRational = true;
   bool tryGauss = true;
-  // Every pass appends a root, clears a flag, ends through the substitution or fails.
-  const int maxPasses = P.degree + 3;
+  // Every pass appends a root, ends a search, ends through the substitution or fails.
+  const int maxPasses = work.P.degree + 3;
   for (int pass = 0; pass < maxPasses; ++pass) {
     if (tryRational) {
-      RationalRootSearch(P, RT, rootCount, tryRational, settings.rationalLimit);
+      tryRational = RationalRootSearch(work, settings.rationalLimit);
     } else if (tryGauss) {
-      GaussSearch(P, RT, rootCount, tryGauss, settings.gaussLimit);
+      tryGauss = GaussSearch(work, settings.gaussLimit);
     } else {
-      SubstituteOrFactor(P, effort, settings, RT, rootCount);
+      const std::optional<std::uint8_t> k = FindPowerStep(work.P);
+      // A failed nested solve does not end the solve: Bairstow's iteration carries on with
+      // the unreduced remainder.
+      if (k && SubstitutePower(work, *k, effort)) return CascadeEnd::kAllRootsFound;
+      if (!BairstowSolve(work, settings.bairstowLimit)) return CascadeEnd::kFailed;
     }
-    if (RT.complete == 0 || P.degree <= 2) return;
+    if (work.P.degree <= 2) return CascadeEnd::kClosedFormLeft;
   }
-  RT.complete = 0;  // a remainder above degree 2 is no result
+  return CascadeEnd::kFailed;  // a remainder above degree 2 is no result
 }
 
 }  // namespace tornal

@@ -4,14 +4,22 @@
 #include <cstdint>
 
 #include "engine/effort_settings.h"
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// Runs the methods after the integer scan, one per pass, until P's degree is 2 or less or
-// the solve fails (RT.complete := 0). effort is handed to nested solves.
-void RunMethodCascade(Polynomial& P, std::uint8_t effort, const EffortSettings& settings,
-                      RootTable& RT, std::uint8_t& rootCount);
+// How the cascade leaves the solve.
+enum class CascadeEnd {
+  kFailed,          // a remainder above degree 2 that no method reduced
+  kClosedFormLeft,  // a remainder of degree 2 or less, for the closed forms
+  kAllRootsFound,   // the power substitution appended every root of the remainder
+};
+
+// Runs the methods after the integer scan, one per pass, until the remainder's degree is 2 or
+// less, the power substitution finishes it, or the solve fails. effort is handed to nested
+// solves.
+CascadeEnd RunMethodCascade(WorkingSolve& work, std::uint8_t effort,
+                            const EffortSettings& settings);
 
 }  // namespace tornal
 

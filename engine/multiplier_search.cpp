@@ -56,7 +56,7 @@ enum class Outcome { kQualifies, kOutOfRange, kNo };
 // The plain search's test of one m.
 Outcome Test(std::int32_t m, long double c) {
   const long double mc = static_cast<long double>(m) * c;
-  if (!(std::fabs(mc) <= kMaxLong)) return Outcome::kOutOfRange;
+  if (!(std::fabs(mc) <= kLargestInt32)) return Outcome::kOutOfRange;
   if (std::fabs(mc - Round(mc)) < kIntegerTolerance) return Outcome::kQualifies;
   return Outcome::kNo;
 }
@@ -65,10 +65,12 @@ Outcome Test(std::int32_t m, long double c) {
 std::int32_t LastInRange(long double magnitude, std::int32_t first) {
   std::int32_t in = first;
   std::int32_t out = kMultiplierLimit + 1;
-  if (static_cast<long double>(kMultiplierLimit) * magnitude <= kMaxLong) return kMultiplierLimit;
+  if (static_cast<long double>(kMultiplierLimit) * magnitude <= kLargestInt32) {
+    return kMultiplierLimit;
+  }
   for (int step = 0; step < 32 && out - in > 1; ++step) {
     const std::int32_t mid = in + (out - in) / 2;
-    if (static_cast<long double>(mid) * magnitude <= kMaxLong) {
+    if (static_cast<long double>(mid) * magnitude <= kLargestInt32) {
       in = mid;
     } else {
       out = mid;

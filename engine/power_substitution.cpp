@@ -11,7 +11,7 @@
 namespace tornal {
 namespace {
 
-// The Extended values nearest to these angles.
+// The long double values nearest to these angles.
 constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
@@ -23,10 +23,9 @@ constexpr int kMaxRuns = 30;
 
 }  // namespace
 
-void FindPowerStep(Polynomial P, std::uint8_t& k, std::uint8_t& found) {
-  found = 0;
+std::optional<std::uint8_t> FindPowerStep(const Polynomial& P) {
   const int n = P.degree;
-  if (n > kMaxDegree) return;
+  if (n > kMaxDegree) return std::nullopt;
 
   // counter[j]: length of the j-th run of negligible coefficients, in increasing powers.
   int counter[kMaxRuns + 1] = {};
@@ -38,32 +37,31 @@ void FindPowerStep(Polynomial P, std::uint8_t& k, std::uint8_t& found) {
       ++i;
     }
     // A run that reaches the leading coefficient leaves no equation in x^k.
-    if (i > n) return;
+    if (i > n) return std::nullopt;
     if (counter[j] == 0) {
       ++i;
     } else {
       ++j;  // the coefficient that closed the run is passed in the next round
     }
   }
-  if (j == 1) return;
+  if (j == 1) return std::nullopt;
 
   int step = counter[1] + 1;
   for (int r = 2; r < j; ++r) step = Gcd(counter[r] + 1, step);
-  k = static_cast<std::uint8_t>(step);
 
   // A coefficient of magnitude exactly the tolerance counts in the scan but not in the check
   // below, so the runs can propose a step of 1 or one that does not divide the degree.
-  if (step < 2 || n % step != 0) return;
+  if (step < 2 || n % step != 0) return std::nullopt;
   // The runs only propose k: every coefficient off the multiples of k must be negligible.
   for (i = 0; i <= n; ++i) {
-    if (i % step != 0 && std::fabs(P.coef[i]) > kNegligibleTolerance) return;
+    if (i % step != 0 && std::fabs(P.coef[i]) > kNegligibleTolerance) return std::nullopt;
   }
-  found = 1;
+  return static_cast<std::uint8_t>(step);
 }
 
-void PolarForm(long double re, long double im, long double& modulus, long double& angle) {
-  modulus = std::sqrt(re * re + im * im);
-  angle = 0;
+PolarForm PolarFormOf(long double re, long double im) {
+  const long double modulus = std::sqrt(re * re + im * im);
+  long double angle = 0;
   if (re == 0) {
     if (im > 0) angle = kHalfPi;
     if (im < 0) angle = kThreeHalfPi;
@@ -72,14 +70,14 @@ void PolarForm(long double re, long double im, long double& modulus, long double
   if (re > 0 && im > 0) angle = std::atan(im / re);
   if (re > 0 && im < 0) angle = std::atan(im / re) + kTwoPi;
   if (re < 0 && im != 0) angle = std::atan(im / re) + kPi;
+  return PolarForm{modulus, angle};
 }
 
-void AddKthRoots(long double re, long double im, std::uint8_t k, RootTable& RT,
-                 std::uint8_t& rootCount) {
+void AddKthRoots(WorkingSolve& work, long double re, long double im, std::uint8_t k) {
   if (k == 0) return;  // x^0 = y has no roots to append
-  long double r = 0;
-  long double theta = 0;
-  PolarForm(re, im, r, theta);
+  const PolarForm y = PolarFormOf(re, im);
+  const long double r = y.modulus;
+  const long double theta = y.angle;
   // A real y has theta exactly 0 or π; then the angle (2j·π + theta)/k is a whole multiple
   // of π exactly when k divides 2j (theta = 0) or 2j + 1 (theta = π).
   const bool yIsReal = im == 0;
@@ -87,14 +85,11 @@ void AddKthRoots(long double re, long double im, std::uint8_t k, RootTable& RT,
   // Only rounding in the nested solve yields y = 0, whose k-th roots are all 0.
   const long double rho = r == 0 ? 0.0L : std::exp(std::log(r) / k);
   for (int j = 1; j <= k; ++j) {
-    Root& root = RT.roots[rootCount + j];
     const long double phi = (2 * j * kPi + theta) / k;
     const bool onRealAxis = yIsReal && (2 * j + halfTurns) % k == 0;
-    root.re = r == 0 ? 0.0L : std::cos(phi) * rho;
-    root.im = r == 0 || onRealAxis ? 0.0L : std::sin(phi) * rho;
-    SetMethod(root, "Subst");
+    work.AppendRoot(r == 0 ? 0.0L : std::cos(phi) * rho,
+                    r == 0 || onRealAxis ? 0.0L : std::sin(phi) * rho, Method::kSubstitution);
   }
-  rootCount = static_cast<std::uint8_t>(rootCount + k);
 }
 
 }  // namespace tornal

@@ -4,20 +4,24 @@
 #define TORNAL_ENGINE_POWER_SUBSTITUTION_H_
 
 #include <cstdint>
+#include <optional>
 
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// found := 1 when P is a polynomial in x^k with k >= 2 dividing P.degree; otherwise 0.
-void FindPowerStep(Polynomial P, std::uint8_t& k, std::uint8_t& found);
+// k when P is a polynomial in x^k with k >= 2 dividing P.degree; otherwise nothing.
+std::optional<std::uint8_t> FindPowerStep(const Polynomial& P);
 
-// Modulus and angle of re + i·im, the angle in [0, 2π] (2π only through rounding).
-void PolarForm(long double re, long double im, long double& modulus, long double& angle);
+struct PolarForm {
+  long double modulus;
+  long double angle;  // in [0, 2π] (2π only through rounding)
+};
+PolarForm PolarFormOf(long double re, long double im);
 
-// Appends the k roots of x^k = re + i·im, tagged "Subst", and adds k to rootCount.
-void AddKthRoots(long double re, long double im, std::uint8_t k, RootTable& RT,
-                 std::uint8_t& rootCount);
+// Appends the k roots of x^k = re + i·im in order of angle, tagged kSubstitution.
+// Requires: room for k roots.
+void AddKthRoots(WorkingSolve& work, long double re, long double im, std::uint8_t k);
 
 }  // namespace tornal
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "engine/integer_arithmetic.h"
 #include "engine/integerize_coefficients.h"
@@ -26,13 +27,13 @@ struct DivisorList {
   int count;
 };
 
-// The value itself first, then its divisors up to MinLong(limit, value div 2), increasing:
+// The value itself first, then its divisors up to min(limit, value div 2), increasing:
 // those up to √value by trial division, and after them, in reverse, the cofactors of those
 // that lie above √value and within the bound.
 void ListDivisors(std::int32_t value, std::uint16_t limit, DivisorList& list) {
   list.entry[0] = value;
   list.count = 1;
-  const std::int32_t bound = MinLong(limit, value / 2);
+  const std::int32_t bound = std::min<std::int32_t>(limit, value / 2);
   std::int32_t cofactors[kDivisorCapacity];
   int cofactorCount = 0;
   for (std::int32_t k = 1; k <= bound && k <= value / k && list.count < kDivisorCapacity; ++k) {
@@ -52,34 +53,43 @@ constexpr std::int64_t kRememberedDivisors = 20000;
 
 // The values at 1 and -1 of the integer polynomial, and what is known of their divisors.
 struct Screens {
-  std::int64_t s1;
-  std::int64_t s2;
+  std::int64_t valueAtOne;
+  std::int64_t valueAtMinusOne;
   std::int64_t remembered;  // memo[1..remembered] is in use
-  // Per divisor: bit 0 set once s1 was tried, bit 1 when it divides s1; bits 2, 3 for s2.
+  // Per divisor, for each of the two values: whether it was tried and whether it divides.
   std::uint8_t memo[kRememberedDivisors + 1];
 };
 
-// Whether d divides the value whose memo bits are `tried` and `divides`. Requires: d != 0.
-bool Divides(Screens& screens, std::int64_t value, std::int64_t d, std::uint8_t tried,
-             std::uint8_t divides) {
+// The two memo bits of one value.
+struct MemoBits {
+  std::uint8_t tried;
+  std::uint8_t divides;
+};
+constexpr MemoBits kAtOne{1, 2};
+constexpr MemoBits kAtMinusOne{4, 8};
+
+// Whether d divides the value whose memo bits are `bits`. Requires: d != 0.
+bool Divides(Screens& screens, std::int64_t value, std::int64_t d, MemoBits bits) {
   const std::int64_t magnitude = d < 0 ? -d : d;  // only whether the remainder is 0 matters
   if (magnitude > screens.remembered) return value % magnitude == 0;
   std::uint8_t& memo = screens.memo[magnitude];
-  if ((memo & tried) == 0) {
-    memo = static_cast<std::uint8_t>(memo | tried | (value % magnitude == 0 ? divides : 0));
+  if ((memo & bits.tried) == 0) {
+    memo = static_cast<std::uint8_t>(memo | bits.tried |
+                                     (value % magnitude == 0 ? bits.divides : 0));
   }
-  return (memo & divides) != 0;
+  return (memo & bits.divides) != 0;
 }
 
-// The screens are necessary for p/q or -p/q to be a root of the integer polynomial whose
-// values at 1 and -1 are s1 and s2. Requires: p != q, p >= 0, q >= 1.
+// The screens are necessary for p/q or -p/q to be a root of the integer polynomial: p/q needs
+// p - q to divide its value at 1 and p + q its value at -1, -p/q the other way round; the
+// screens ask for one of each. Requires: p != q, p >= 0, q >= 1.
 bool PassesScreens(Screens& screens, std::int64_t p, std::int64_t q) {
   const std::int64_t difference = p - q;
   const std::int64_t sum = p + q;
-  const bool testA = Divides(screens, screens.s1, difference, 1, 2) ||
-                     Divides(screens, screens.s1, sum, 1, 2);
-  return testA && (Divides(screens, screens.s2, sum, 4, 8) ||
-                   Divides(screens, screens.s2, difference, 4, 8));
+  const bool atOne = Divides(screens, screens.valueAtOne, difference, kAtOne) ||
+                     Divides(screens, screens.valueAtOne, sum, kAtOne);
+  return atOne && (Divides(screens, screens.valueAtMinusOne, sum, kAtMinusOne) ||
+                   Divides(screens, screens.valueAtMinusOne, difference, kAtMinusOne));
 }
 
 // Where in the pair loop the last root was found: numerator and denominator list indices.
@@ -110,14 +120,12 @@ bool RepeatsEarlierPair(std::int32_t p, std::int32_t q, int j, const DivisorList
   return lastRoot.j == 0 || reducedQ > denominators.entry[lastRoot.j];
 }
 
-void RemoveZeroRoots(Polynomial& P, RootTable& RT, std::uint8_t& rootCount) {
+void RemoveZeroRoots(WorkingSolve& work) {
+  Polynomial& P = work.P;
   for (int removed = 0; removed <= kMaxDegree && P.coef[0] == 0 && P.degree >= 1 &&
-                        rootCount < kMaxDegree;
+                        work.RT.count < kMaxDegree;
        ++removed) {
-    rootCount = static_cast<std::uint8_t>(rootCount + 1);
-    RT.roots[rootCount].re = 0;
-    RT.roots[rootCount].im = 0;
-    SetMethod(RT.roots[rootCount], "Ratnl");
+    work.AppendRoot(0, 0, Method::kRational);
     P.degree = static_cast<std::uint8_t>(P.degree - 1);
     for (int i = 0; i <= P.degree; ++i) P.coef[i] = P.coef[i + 1];
   }
@@ -125,26 +133,26 @@ void RemoveZeroRoots(Polynomial& P, RootTable& RT, std::uint8_t& rootCount) {
 
 }  // namespace
 
-void RationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& flag,
-                        std::uint16_t limit) {
-  const std::uint8_t startCount = rootCount;
-  RemoveZeroRoots(P, RT, rootCount);
+bool RationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
+  const std::uint8_t startCount = work.RT.count;
+  RemoveZeroRoots(work);
 
-  LongList integers{};
-  IntegerizeCoefficients(P, integers, flag);
-  if (!flag) return;
-  const int d = P.degree;
+  const std::optional<Int32List> integerized = IntegerizeCoefficients(work.P);
+  if (!integerized) return false;
+  const Int32List& integers = *integerized;
+  const int d = work.P.degree;
 
-  TryRationalCandidate(P, 1, 1, RT, rootCount, "Ratnl");
+  TryRationalCandidate(work, 1, 1, Method::kRational);
 
   // From the integer polynomial as it was before 1 and -1 were tried, held wide so the
   // sums cannot overflow.
   Screens screens;
-  screens.s1 = 0;
-  screens.s2 = 0;
+  screens.valueAtOne = 0;
+  screens.valueAtMinusOne = 0;
   for (int i = 0; i <= d; ++i) {
-    screens.s1 += integers.item[i];
-    screens.s2 += i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
+    screens.valueAtOne += integers.item[i];
+    screens.valueAtMinusOne +=
+        i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
   }
   DivisorList numerators;
   DivisorList denominators;
@@ -152,15 +160,15 @@ void RationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, b
   const std::int32_t an = std::abs(integers.item[d]);
   ListDivisors(a0, limit, numerators);
   ListDivisors(an, limit, denominators);
-  const std::int32_t denominatorBound = MinLong(limit, an / 2);
+  const std::int32_t denominatorBound = std::min<std::int32_t>(limit, an / 2);
   // Every p ± q is at most a0 + an.
   screens.remembered = std::min<std::int64_t>(kRememberedDivisors, std::int64_t{a0} + an);
   std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
 
   Position lastRoot{-1, -1};
-  for (int i = 0; i < numerators.count && P.degree > 0; ++i) {
+  for (int i = 0; i < numerators.count && work.P.degree > 0; ++i) {
     const std::int32_t p = numerators.entry[i];
-    for (int j = 0; j < denominators.count && P.degree > 0; ++j) {
+    for (int j = 0; j < denominators.count && work.P.degree > 0; ++j) {
       const std::int32_t q = denominators.entry[j];
       // A leading coefficient that became the integer 0 gives no denominator.
       if (p == q || q == 0) continue;
@@ -169,13 +177,12 @@ void RationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, b
                                       lastRoot)) {
         continue;
       }
-      const std::uint8_t before = rootCount;
-      TryRationalCandidate(P, p, q, RT, rootCount, "Ratnl");
-      if (rootCount != before) lastRoot = Position{i, j};
+      const std::uint8_t before = work.RT.count;
+      TryRationalCandidate(work, p, q, Method::kRational);
+      if (work.RT.count != before) lastRoot = Position{i, j};
     }
   }
-
-  if (rootCount == startCount) flag = false;
+  return work.RT.count != startCount;
 }
 
 }  // namespace tornal

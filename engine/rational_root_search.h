@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// Appends the rational roots p/q of P that it proves (tag "Ratnl") and divides them out.
-// Clears flag when it appends nothing or cannot make P's coefficients integers.
-void RationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& flag,
-                        std::uint16_t limit);
+// Appends the rational roots p/q of the remainder that it proves (tag kRational) and divides
+// them out. Returns whether another call may find more: false when it appended nothing or
+// could not make the coefficients integers.
+bool RationalRootSearch(WorkingSolve& work, std::uint16_t limit);
 
 }  // namespace tornal
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/integer_root_scan.h"
 #include "engine/method_cascade.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 namespace {
@@ -22,30 +23,35 @@ bool IsSolvable(const Polynomial& P) {
   return P.coef[P.degree] != 0;
 }
 
-void SolveWorkingCopy(Polynomial& work, std::uint8_t effort, RootTable& RT,
-                      std::uint8_t& rootCount) {
-  const EffortSettings settings = ChooseEffortSettings(effort);
-  IntegerRootScan(work, settings.integerScanLimit, RT, rootCount);
-  if (work.degree == 0) return;
-
-  RunMethodCascade(work, effort, settings, RT, rootCount);
-  if (RT.complete == 0) return;
-
-  const long double* c = work.coef;
-  if (work.degree == 2) {
-    AddQuadraticRoots(c[1] / c[2], c[0] / c[2], RT, rootCount);
-    SetMethod(RT.roots[rootCount - 1], "SecDg");
-    SetMethod(RT.roots[rootCount], "SecDg");
-  } else if (work.degree == 1) {
-    rootCount = static_cast<std::uint8_t>(rootCount + 1);
-    RT.roots[rootCount].re = (-c[0]) / c[1];
-    RT.roots[rootCount].im = 0;
-    SetMethod(RT.roots[rootCount], "FstDg");
+void FinishByClosedForm(WorkingSolve& work) {
+  const long double* c = work.P.coef;
+  if (work.P.degree == 2) {
+    AddQuadraticRoots(work, c[1] / c[2], c[0] / c[2], Method::kSecondDegree);
+  } else if (work.P.degree == 1) {
+    work.AppendRoot((-c[0]) / c[1], 0, Method::kFirstDegree);
   }
 }
 
-bool AllRootsFinite(const RootTable& RT, int count) {
-  for (int i = 1; i <= count; ++i) {
+// Whether every root of the equation was found.
+bool Solve(WorkingSolve& work, std::uint8_t effort) {
+  const EffortSettings settings = ChooseEffortSettings(effort);
+  IntegerRootScan(work, settings.integerScanLimit);
+  if (work.P.degree == 0) return true;
+
+  switch (RunMethodCascade(work, effort, settings)) {
+    case CascadeEnd::kFailed:
+      return false;
+    case CascadeEnd::kAllRootsFound:
+      return true;
+    case CascadeEnd::kClosedFormLeft:
+      break;
+  }
+  FinishByClosedForm(work);
+  return true;
+}
+
+bool AllRootsFinite(const RootTable& RT) {
+  for (int i = 1; i <= RT.count; ++i) {
     if (!std::isfinite(RT.roots[i].re) || !std::isfinite(RT.roots[i].im)) return false;
   }
   return true;
@@ -53,23 +59,17 @@ bool AllRootsFinite(const RootTable& RT, int count) {
 
 }  // namespace
 
-void SetMethod(Root& root, const char* tag) {
-  int i = 0;
-  for (; i < kMethodTagLength && tag[i] != '\0'; ++i) root.method[i] = tag[i];
-  root.method[i] = '\0';
-}
-
-void SolvePolynomial(Polynomial P, std::uint8_t effort, RootTable& RT) {
-  RT.complete = 1;
-  if (!IsSolvable(P)) {
-    RT.complete = 0;
-    return;
-  }
-  std::uint8_t rootCount = 0;
-  Polynomial& work = P;  // P is this invocation's own copy
-  SolveWorkingCopy(work, effort, RT, rootCount);
+void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT) {
+  RT.count = 0;
+  RT.complete = 0;
+  if (!IsSolvable(equation)) return;
+  WorkingSolve work{equation, RT};
   // Huge coefficients can overflow the closed forms; an infinite root is no result.
-  if (RT.complete != 0 && !AllRootsFinite(RT, rootCount)) RT.complete = 0;
+  if (Solve(work, effort) && AllRootsFinite(RT)) {
+    RT.complete = 1;
+  } else {
+    RT.count = 0;
+  }
 }
 
 }  // namespace tornal

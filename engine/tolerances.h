@@ -3,8 +3,6 @@
 #ifndef TORNAL_ENGINE_TOLERANCES_H_
 #define TORNAL_ENGINE_TOLERANCES_H_
 
-#include <cstdint>
-
 namespace tornal {
 
 // AddQuadraticRoots: a discriminant at most this in magnitude is a double root.
@@ -19,9 +17,6 @@ constexpr long double kIntegerTolerance = 1e-6L;
 constexpr long double kNegligibleTolerance = 1e-16L;
 // BairstowSolve: a Newton determinant at most this in magnitude is singular.
 constexpr long double kBairstowDeterminantTolerance = 1e-10L;
-
-// Largest magnitude that may be turned into a signed 32-bit integer.
-constexpr std::int32_t kMaxLong = 2147483647;
 
 }  // namespace tornal
 

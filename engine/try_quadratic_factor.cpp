@@ -11,12 +11,11 @@
 
 namespace tornal {
 
-void TryQuadraticFactor(Polynomial& P, long double p, long double q, bool& found,
-                        RootTable& RT, std::uint8_t& rootCount) {
-  found = false;
+bool TryQuadraticFactor(WorkingSolve& work, long double p, long double q, Method method) {
+  Polynomial& P = work.P;
   const int n = P.degree;
   // Guards of the record sizes; callers keep degree >= 2 and room for two roots.
-  if (n < 2 || n > kMaxDegree || rootCount > kMaxDegree - 2) return;
+  if (n < 2 || n > kMaxDegree || work.RT.count > kMaxDegree - 2) return false;
 
   const long double* coef = P.coef;
   long double Q[kCoefficientSlots];
@@ -25,14 +24,14 @@ void TryQuadraticFactor(Polynomial& P, long double p, long double q, bool& found
   for (int i = n - 2; i >= 0; --i) Q[i] = (coef[i + 2] - p * Q[i + 1]) - q * Q[i + 2];
 
   const long double e1 = std::fabs((q * Q[1] + p * Q[0]) - coef[1]);
-  if (!(e1 <= kQuadraticFactorTolerance)) return;
+  if (!(e1 <= kQuadraticFactorTolerance)) return false;
   const long double e0 = std::fabs(Q[0] * q - coef[0]);
-  if (!(e0 <= kQuadraticFactorTolerance)) return;
+  if (!(e0 <= kQuadraticFactorTolerance)) return false;
 
-  found = true;
   P.degree = static_cast<std::uint8_t>(n - 2);
   for (int j = 0; j <= n - 2; ++j) P.coef[j] = Q[j];
-  AddQuadraticRoots(p, q, RT, rootCount);
+  AddQuadraticRoots(work, p, q, method);
+  return true;
 }
 
 }  // namespace tornal

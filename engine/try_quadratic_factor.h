@@ -1,16 +1,14 @@
 #ifndef TORNAL_ENGINE_TRY_QUADRATIC_FACTOR_H_
 #define TORNAL_ENGINE_TRY_QUADRATIC_FACTOR_H_
 
-#include <cstdint>
-
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// found := whether x² + p·x + q divides P to within the tolerance. If so, P becomes the
-// quotient and the factor's two roots are appended untagged. Requires: P.degree >= 2.
-void TryQuadraticFactor(Polynomial& P, long double p, long double q, bool& found,
-                        RootTable& RT, std::uint8_t& rootCount);
+// Whether x² + p·x + q divides the remainder to within the tolerance. If so, the remainder
+// becomes the quotient and the factor's two roots are appended, tagged with method.
+// Requires: work.P.degree >= 2.
+bool TryQuadraticFactor(WorkingSolve& work, long double p, long double q, Method method);
 
 }  // namespace tornal
 

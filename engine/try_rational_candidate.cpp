@@ -13,33 +13,30 @@ namespace {
 bool IsRoot(long double remainder) { return std::fabs(remainder) <= kRationalCandidateTolerance; }
 
 // A constant has no root; the other two guard the fixed sizes of the records.
-bool CanTakeRoot(const Polynomial& P, std::uint8_t rootCount) {
-  return P.degree != 0 && P.degree <= kMaxDegree && rootCount < kMaxDegree;
+bool CanTakeRoot(const WorkingSolve& work) {
+  return work.P.degree != 0 && work.P.degree <= kMaxDegree && work.RT.count < kMaxDegree;
 }
 
-void TestValue(Polynomial& P, long double x, RootTable& RT, std::uint8_t& rootCount,
-               const char* tag) {
+}  // namespace
+
+void TryRealRoot(WorkingSolve& work, long double x, Method method) {
+  Polynomial& P = work.P;
   const int n = P.degree;
-  if (!CanTakeRoot(P, rootCount)) return;
+  if (!CanTakeRoot(work)) return;
 
   long double b[kCoefficientSlots];
   b[n + 1] = 0;
   for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + P.coef[i];
   if (!IsRoot(b[0])) return;
 
-  rootCount = static_cast<std::uint8_t>(rootCount + 1);
-  RT.roots[rootCount].re = x;
-  RT.roots[rootCount].im = 0;
-  SetMethod(RT.roots[rootCount], tag);
+  work.AppendRoot(x, 0, method);
   P.degree = static_cast<std::uint8_t>(n - 1);
   for (int i = 0; i < n; ++i) P.coef[i] = b[i + 1];
 }
 
-}  // namespace
-
-void TryRationalCandidate(Polynomial& P, std::int32_t p, std::int32_t q, RootTable& RT,
-                          std::uint8_t& rootCount, const char* tag) {
-  if (!CanTakeRoot(P, rootCount)) return;
+void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method) {
+  const Polynomial& P = work.P;
+  if (!CanTakeRoot(work)) return;
   const long double denominator = static_cast<long double>(q);
   const long double plus = static_cast<long double>(p) / denominator;
   // Negated as an integer, so that p = 0 gives +0 and not -0.
@@ -54,10 +51,10 @@ void TryRationalCandidate(Polynomial& P, std::int32_t p, std::int32_t q, RootTab
     atMinus = atMinus * minus + P.coef[i];
   }
   if (IsRoot(atPlus)) {
-    TestValue(P, plus, RT, rootCount, tag);
-    TestValue(P, minus, RT, rootCount, tag);
+    TryRealRoot(work, plus, method);
+    TryRealRoot(work, minus, method);
   } else if (IsRoot(atMinus)) {
-    TestValue(P, minus, RT, rootCount, tag);
+    TryRealRoot(work, minus, method);
   }
 }
 

@@ -3,14 +3,16 @@
 
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "engine/working_solve.h"
 
 namespace tornal {
 
-// Tests p/q and then -p/q as roots of P; appends each accepted one with tag and divides it
-// out of P. Requires: p >= 0, q >= 1.
-void TryRationalCandidate(Polynomial& P, std::int32_t p, std::int32_t q, RootTable& RT,
-                          std::uint8_t& rootCount, const char* tag);
+// Tests p/q and then -p/q as roots of the remainder; appends each accepted one, tagged with
+// method, and divides it out. Requires: p >= 0, q >= 1.
+void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method);
+
+// The same for the one value x.
+void TryRealRoot(WorkingSolve& work, long double x, Method method);
 
 }  // namespace tornal
 

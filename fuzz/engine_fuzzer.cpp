@@ -16,8 +16,6 @@
 namespace tornal {
 namespace {
 
-constexpr const char* kTags[] = {"Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg"};
-
 class Bytes {
  public:
   Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -181,28 +179,26 @@ void Check(bool condition, const char* what, int slot) {
   std::abort();
 }
 
-bool IsTag(const char* method) {
-  for (const char* tag : kTags) {
-    if (std::strcmp(method, tag) == 0) return true;
-  }
-  return false;
-}
-
 // The ten bytes of each value and the tag, not the padding.
 bool SameRoot(const Root& a, const Root& b) {
   return std::memcmp(&a.re, &b.re, 10) == 0 && std::memcmp(&a.im, &b.im, 10) == 0 &&
-         std::memcmp(a.method, b.method, sizeof a.method) == 0;
+         a.method == b.method;
 }
 
 void CheckResult(const Polynomial& P, const RootTable& RT, const RootTable& untouched) {
   Check(RT.complete == 0 || RT.complete == 1, "complete is 0 or 1", 0);
   if (P.degree > kMaxDegree) Check(RT.complete == 0, "a degree beyond the table is refused", 0);
-  if (RT.complete == 0) return;
+  if (RT.complete == 0) {
+    Check(RT.count == 0, "a failed solve has no roots", 0);
+    return;
+  }
+  Check(RT.count == P.degree, "as many roots as the degree", 0);
   for (int i = 1; i <= P.degree; ++i) {
     const Root& root = RT.roots[i];
     Check(std::isfinite(root.re) && std::isfinite(root.im), "every root finite", i);
-    Check(std::memchr(root.method, '\0', sizeof root.method) != nullptr, "tag ends", i);
-    Check(IsTag(root.method), "tag is one of the seven", i);
+    // kFirstDegree is the last of the seven methods.
+    Check(root.method <= Method::kFirstDegree, "method is one of the seven", i);
+    Check(std::strlen(MethodTag(root.method)) == 5, "tag has five letters", i);
   }
   // Exactly degree roots: the slots after them are as the caller left them.
   for (int i = P.degree + 1; i <= kMaxDegree; ++i) {
@@ -221,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Polynomial copy;
   std::memcpy(&copy, &P, sizeof copy);
 
-  // Every slot starts as something a solve never writes: not finite, no tag.
+  // Every slot starts as something a solve never writes: not finite, no method.
   RootTable untouched;
   std::memset(&untouched, 0x5A, sizeof untouched);
   for (Root& root : untouched.roots) root.re = root.im = std::nanl("");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 
 namespace tornal {
 namespace {
@@ -30,9 +29,10 @@ TEST(AddQuadraticRootsTest, AppendsBothRootsInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
-    std::uint8_t rootCount = 4;
-    AddQuadraticRoots(c.p, c.q, RT, rootCount);
-    ASSERT_EQ(rootCount, 6);
+    RT.count = 4;
+    WorkingSolve work{Polynomial{}, RT};
+    AddQuadraticRoots(work, c.p, c.q, Method::kSecondDegree);
+    ASSERT_EQ(RT.count, 6);
     EXPECT_EQ(RT.roots[5].re, c.re1);
     EXPECT_EQ(RT.roots[5].im, c.im1);
     EXPECT_EQ(RT.roots[6].re, c.re2);
@@ -46,9 +46,9 @@ TEST(AddQuadraticRootsTest, ToleranceBoundaryCountsAsZero) {
     const long double disc = sign * 1e-10L;
     const long double q = (0 - disc) / 4;
     RootTable RT{};
-    std::uint8_t rootCount = 0;
+    WorkingSolve work{Polynomial{}, RT};
     ASSERT_EQ(0 * 0 - q * 4, disc);
-    AddQuadraticRoots(0, q, RT, rootCount);
+    AddQuadraticRoots(work, 0, q, Method::kSecondDegree);
     EXPECT_EQ(RT.roots[1].im, 0);
     EXPECT_EQ(RT.roots[2].im, 0);
     EXPECT_EQ(RT.roots[1].re, RT.roots[2].re);
@@ -57,8 +57,8 @@ TEST(AddQuadraticRootsTest, ToleranceBoundaryCountsAsZero) {
 
 TEST(AddQuadraticRootsTest, ComplexPairWithZeroPHasNegativeZeroRealParts) {
   RootTable RT{};
-  std::uint8_t rootCount = 0;
-  AddQuadraticRoots(0, 1, RT, rootCount);
+  WorkingSolve work{Polynomial{}, RT};
+  AddQuadraticRoots(work, 0, 1, Method::kSecondDegree);
   EXPECT_TRUE(std::signbit(RT.roots[1].re));
   EXPECT_TRUE(std::signbit(RT.roots[2].re));
 }
@@ -66,13 +66,13 @@ TEST(AddQuadraticRootsTest, ComplexPairWithZeroPHasNegativeZeroRealParts) {
 TEST(AddQuadraticRootsTest, SmallRootSurvivesCancellation) {
   // The textbook formula gives 0 for the small root of x² + 2e10·x + 1.
   RootTable RT{};
-  std::uint8_t rootCount = 0;
-  AddQuadraticRoots(2e10L, 1, RT, rootCount);
+  WorkingSolve work{Polynomial{}, RT};
+  AddQuadraticRoots(work, 2e10L, 1, Method::kSecondDegree);
   EXPECT_NEAR(static_cast<double>(RT.roots[1].re / -5e-11L), 1.0, 1e-15);
   EXPECT_EQ(RT.roots[2].re, -2e10L);
 
-  rootCount = 0;
-  AddQuadraticRoots(-2e10L, 1, RT, rootCount);
+  RT.count = 0;
+  AddQuadraticRoots(work, -2e10L, 1, Method::kSecondDegree);
   EXPECT_EQ(RT.roots[1].re, 2e10L);
   EXPECT_NEAR(static_cast<double>(RT.roots[2].re / 5e-11L), 1.0, 1e-15);
 }
@@ -80,8 +80,8 @@ TEST(AddQuadraticRootsTest, SmallRootSurvivesCancellation) {
 TEST(AddQuadraticRootsTest, ZeroConstantGivesPositiveZero) {
   for (long double p : {3.0L, -3.0L}) {
     RootTable RT{};
-    std::uint8_t rootCount = 0;
-    AddQuadraticRoots(p, 0, RT, rootCount);
+    WorkingSolve work{Polynomial{}, RT};
+    AddQuadraticRoots(work, p, 0, Method::kSecondDegree);
     const Root& zero = p > 0 ? RT.roots[1] : RT.roots[2];
     EXPECT_EQ(zero.re, 0);
     EXPECT_FALSE(std::signbit(zero.re)) << "p = " << static_cast<double>(p);

@@ -6,80 +6,33 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <random>
 
 #include "engine/tolerances.h"
 #include "engine/try_quadratic_factor.h"
+#include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
 #include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
 
-// Coefficients in increasing powers.
-Polynomial Make(std::initializer_list<long double> coefs) {
-  Polynomial P{};
-  int i = 0;
-  for (long double c : coefs) P.coef[i++] = c;
-  P.degree = static_cast<std::uint8_t>(i - 1);
-  return P;
-}
-
-TEST(NextBairstowStartTest, ScheduleAtLimitTen) {
-  struct Start {
-    long double r0, s0;
-  };
-  const Start expected[] = {{1, 1},   {-1, -1}, {1, -1},  {-1, 1}, {2, 2},
-                            {-2, -2}, {2, -2},  {-2, 2},  {3, 3},  {-3, -3}};
-  std::int16_t t = 50;
-  std::uint8_t restartCount = 0;
-  long double r0 = 0;
-  long double s0 = 0;
-  std::uint8_t complete = 1;
-  for (int i = 0; i < 10; ++i) {
-    SCOPED_TRACE(i + 1);
-    t = 50;
-    NextBairstowStart(t, restartCount, r0, s0, complete, 10);
-    EXPECT_EQ(t, -1);
-    EXPECT_EQ(complete, 1);
-    EXPECT_EQ(restartCount, i + 1);
-    EXPECT_EQ(r0, expected[i].r0);
-    EXPECT_EQ(s0, expected[i].s0);
-  }
-  // The eleventh restart is past the limit: the last start (−3, −3) stays.
-  t = 50;
-  NextBairstowStart(t, restartCount, r0, s0, complete, 10);
-  EXPECT_EQ(t, -1);
-  EXPECT_EQ(complete, 0);
-  EXPECT_EQ(r0, -3);
-  EXPECT_EQ(s0, -3);
-}
-
-TEST(NextBairstowStartTest, EveryLimitEndsAfterThatManyRestarts) {
+TEST(BairstowStartOfTest, Schedule) {
   struct Case {
-    int limit;
-    long double lastR0, lastS0;
+    int attempt;
+    long double r, s;
   };
   const Case cases[] = {
-      {0, 0, 0},      // no restart at all: the first start (0, 0) stays
-      {80, -20, 20},  // effort 1
-      {255, 64, -64},  // the byte counter must not wrap around
+      {0, 0, 0},  // the first attempt starts from z²
+      {1, 1, 1},     {2, -1, -1}, {3, 1, -1}, {4, -1, 1},   {5, 2, 2},
+      {6, -2, -2},   {7, 2, -2},  {8, -2, 2}, {9, 3, 3},    {10, -3, -3},
+      {80, -20, 20},  // the last start of effort 1
+      {255, 64, -64},  // the largest limit
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.limit);
-    std::int16_t t = 0;
-    std::uint8_t restartCount = 0;
-    long double r0 = 0;
-    long double s0 = 0;
-    std::uint8_t complete = 1;
-    int calls = 0;
-    while (complete != 0 && calls < 300) {
-      NextBairstowStart(t, restartCount, r0, s0, complete, static_cast<std::uint8_t>(c.limit));
-      ++calls;
-    }
-    EXPECT_EQ(calls, c.limit + 1);
-    EXPECT_EQ(r0, c.lastR0);
-    EXPECT_EQ(s0, c.lastS0);
+    SCOPED_TRACE(c.attempt);
+    const BairstowFactor start = BairstowStartOf(c.attempt);
+    EXPECT_EQ(start.r, c.r);
+    EXPECT_EQ(start.s, c.s);
   }
 }
 
@@ -90,34 +43,33 @@ TEST(BairstowSolveTest, RemovesOneQuadraticFactor) {
   };
   const Case cases[] = {
       // Degree 3: the c sequence's c[n - 3] is its first term.
-      {"z^3 + z + 1", Make({1, 1, 0, 1})},
+      {"z^3 + z + 1", PolynomialOf({1, 0, 1, 1})},
       // The first start (z²) has a zero determinant: no correction from it.
-      {"z^3 - 1", Make({-1, 0, 0, 1})},
-      {"z^4 + 1", Make({1, 0, 0, 0, 1})},
-      {"2z^5 - 3z^2 + 7", Make({7, 0, -3, 0, 0, 2})},
+      {"z^3 - 1", PolynomialOf({1, 0, 0, -1})},
+      {"z^4 + 1", PolynomialOf({1, 0, 0, 0, 1})},
+      {"2z^5 - 3z^2 + 7", PolynomialOf({2, 0, 0, -3, 0, 7})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = c.P;
     RootTable RT = MarkedTable();
-    std::uint8_t rootCount = 3;
-    std::uint8_t complete = 1;
-    BairstowSolve(P, RT, rootCount, complete, 10);
-    ASSERT_EQ(complete, 1);
-    ASSERT_EQ(rootCount, 5);
+    RT.count = 3;
+    WorkingSolve work{c.P, RT};
+    const Polynomial& P = work.P;
+    ASSERT_TRUE(BairstowSolve(work, 10));
+    ASSERT_EQ(RT.count, 5);
     EXPECT_EQ(P.degree, c.P.degree - 2);
     EXPECT_EQ(P.coef[P.degree], c.P.coef[c.P.degree]);  // the leading coefficient survives
     for (int slot = 4; slot <= 5; ++slot) {
       SCOPED_TRACE(slot);
-      EXPECT_STREQ(RT.roots[slot].method, "Brstw");
+      EXPECT_EQ(RT.roots[slot].method, Method::kBairstow);
       EXPECT_LT(ResidualAt(c.P, RT.roots[slot].re, RT.roots[slot].im), 1e-15L);
     }
-    EXPECT_STREQ(RT.roots[3].method, "mark");
-    EXPECT_STREQ(RT.roots[6].method, "mark");
+    EXPECT_EQ(RT.roots[3].method, kMark);
+    EXPECT_EQ(RT.roots[6].method, kMark);
   }
 }
 
-TEST(BairstowSolveTest, GivingUpClearsOnlyTheFlag) {
+TEST(BairstowSolveTest, GivingUpChangesNothing) {
   const long double huge = std::numeric_limits<long double>::max() / 4;
   struct Case {
     const char* name;
@@ -125,45 +77,41 @@ TEST(BairstowSolveTest, GivingUpClearsOnlyTheFlag) {
   };
   const Case cases[] = {
       // Converges, but the absolute remainder test rejects every factor of a large multiple.
-      {"1e20 (z^3 + z + 1)", Make({1e20L, 1e20L, 0, 1e20L})},
+      {"1e20 (z^3 + z + 1)", PolynomialOf({1e20L, 0, 1e20L, 1e20L})},
       // The sequences overflow on every start.
-      {"coefficients near the largest value", Make({huge, huge, huge, huge})},
+      {"coefficients near the largest value", PolynomialOf({huge, huge, huge, huge})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = c.P;
     RootTable RT = MarkedTable();
+    RT.count = 2;
     const RootTable before = RT;
-    std::uint8_t rootCount = 2;
-    std::uint8_t complete = 1;
-    BairstowSolve(P, RT, rootCount, complete, 3);
-    EXPECT_EQ(complete, 0);
-    EXPECT_EQ(rootCount, 2);
+    WorkingSolve work{c.P, RT};
+    const Polynomial& P = work.P;
+    EXPECT_FALSE(BairstowSolve(work, 3));
+    EXPECT_EQ(RT.count, 2);
     ASSERT_EQ(P.degree, c.P.degree);
     for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], c.P.coef[i]) << "coef " << i;
     for (int slot = 1; slot <= kMaxDegree; ++slot) {
       EXPECT_EQ(RT.roots[slot].re, before.roots[slot].re) << "slot " << slot;
       EXPECT_EQ(RT.roots[slot].im, before.roots[slot].im) << "slot " << slot;
-      EXPECT_STREQ(RT.roots[slot].method, before.roots[slot].method) << "slot " << slot;
+      EXPECT_EQ(RT.roots[slot].method, before.roots[slot].method) << "slot " << slot;
     }
   }
 }
 
 TEST(BairstowSolveTest, DegreeBelowThreeIsRefused) {
-  Polynomial P = Make({1, 0, 1});
   RootTable RT = MarkedTable();
-  std::uint8_t rootCount = 0;
-  std::uint8_t complete = 1;
-  BairstowSolve(P, RT, rootCount, complete, 10);
-  EXPECT_EQ(complete, 0);
-  EXPECT_EQ(rootCount, 0);
-  EXPECT_EQ(P.degree, 2);
+  WorkingSolve work{PolynomialOf({1, 0, 1}), RT};
+  EXPECT_FALSE(BairstowSolve(work, 10));
+  EXPECT_EQ(RT.count, 0);
+  EXPECT_EQ(work.P.degree, 2);
 }
 
 // One attempt as it reads: the b sequence, then the c sequence, each in an array from index
 // -2 (stored at 0).
-bool PlainAttempt(Polynomial& P, long double r, long double s, RootTable& RT,
-                  std::uint8_t& rootCount) {
+bool PlainAttempt(WorkingSolve& work, long double r, long double s) {
+  const Polynomial& P = work.P;
   const int n = P.degree;
   for (int t = 0; t <= 100; ++t) {
     long double b[kCoefficientSlots + 2] = {};
@@ -177,9 +125,7 @@ bool PlainAttempt(Polynomial& P, long double r, long double s, RootTable& RT,
     if (!std::isfinite(rNext) || !std::isfinite(sNext)) return false;
     if (std::fabs(rNext - r) <= kNegligibleTolerance &&
         std::fabs(sNext - s) <= kNegligibleTolerance) {
-      bool accepted = false;
-      TryQuadraticFactor(P, -r, -s, accepted, RT, rootCount);
-      return accepted;
+      return TryQuadraticFactor(work, -r, -s, Method::kBairstow);
     }
     r = rNext;
     s = sNext;
@@ -187,26 +133,16 @@ bool PlainAttempt(Polynomial& P, long double r, long double s, RootTable& RT,
   return false;
 }
 
-void PlainBairstowSolve(Polynomial& P, RootTable& RT, std::uint8_t& rootCount,
-                        std::uint8_t& complete, std::uint8_t limit) {
-  std::uint8_t restartCount = 0;
-  long double r0 = 0;
-  long double s0 = 0;
-  std::int16_t t = -1;
+bool PlainBairstowSolve(WorkingSolve& work, std::uint8_t limit) {
   for (int attempt = 0; attempt <= limit; ++attempt) {
-    if (attempt > 0) NextBairstowStart(t, restartCount, r0, s0, complete, limit);
-    if (PlainAttempt(P, r0, s0, RT, rootCount)) {
-      SetMethod(RT.roots[rootCount - 1], "Brstw");
-      SetMethod(RT.roots[rootCount], "Brstw");
-      return;
-    }
+    const BairstowFactor start = BairstowStartOf(attempt);
+    if (PlainAttempt(work, start.r, start.s)) return true;
   }
-  NextBairstowStart(t, restartCount, r0, s0, complete, limit);
+  return false;
 }
 
 TEST(BairstowSolveTest, SameAsTheTwoRecurrencesOneAfterTheOther) {
-  std::mt19937 rng(20240617);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240617);
   for (int trial = 0; trial < 300; ++trial) {
     // Integer and real coefficients of every degree, some over many orders of magnitude.
     Polynomial P{};
@@ -219,19 +155,9 @@ TEST(BairstowSolveTest, SameAsTheTwoRecurrencesOneAfterTheOther) {
     if (P.coef[P.degree] == 0) P.coef[P.degree] = 1;
     const std::uint8_t limit = draw(0, 1) == 0 ? 10 : 80;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    Polynomial plainP = P;
-    RootTable RT{};
-    RootTable plainRT{};
-    std::uint8_t rootCount = 0;
-    std::uint8_t plainCount = 0;
-    std::uint8_t complete = 1;
-    std::uint8_t plainComplete = 1;
-    BairstowSolve(P, RT, rootCount, complete, limit);
-    PlainBairstowSolve(plainP, plainRT, plainCount, plainComplete, limit);
-    ASSERT_TRUE(SameBits(P, plainP));
-    ASSERT_TRUE(SameBits(RT, plainRT));
-    ASSERT_EQ(rootCount, plainCount);
-    ASSERT_EQ(complete, plainComplete);
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{}, [limit](WorkingSolve& work) { return BairstowSolve(work, limit); },
+        [limit](WorkingSolve& work) { return PlainBairstowSolve(work, limit); }));
   }
 }
 

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <random>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/integerize_coefficients.h"
-#include "engine/tolerances.h"
 #include "engine/try_quadratic_factor.h"
+#include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
 
 namespace tornal {
@@ -34,13 +35,6 @@ Coefficients Product(std::initializer_list<Coefficients> factors) {
   return product;
 }
 
-Polynomial Make(const Coefficients& decreasing) {
-  Polynomial P{};
-  P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
-  for (std::size_t i = 0; i < decreasing.size(); ++i) P.coef[P.degree - i] = decreasing[i];
-  return P;
-}
-
 struct Pair {
   long double re, im;
 };
@@ -49,9 +43,9 @@ struct Case {
   const char* name;
   Coefficients P;
   std::uint16_t gaussLimit;
-  std::vector<Pair> roots;  // appended, in order, all tagged "Gauss"
+  std::vector<Pair> roots;  // appended, in order, all tagged kGauss
   Coefficients after;       // P afterwards
-  bool tryGauss;
+  bool tryAgain;
 };
 
 TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
@@ -102,21 +96,19 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = Make(c.P);
     RootTable RT{};
-    std::uint8_t rootCount = 1;
-    bool tryGauss = true;
-    GaussSearch(P, RT, rootCount, tryGauss, c.gaussLimit);
-
-    EXPECT_EQ(tryGauss, c.tryGauss);
-    ASSERT_EQ(rootCount, 1 + c.roots.size());
+    RT.count = 1;
+    WorkingSolve work{PolynomialOf(c.P), RT};
+    const Polynomial& P = work.P;
+    EXPECT_EQ(GaussSearch(work, c.gaussLimit), c.tryAgain);
+    ASSERT_EQ(RT.count, 1 + c.roots.size());
     for (std::size_t i = 0; i < c.roots.size(); ++i) {
       const Root& root = RT.roots[2 + i];
       EXPECT_EQ(root.re, c.roots[i].re) << "root " << i;
       EXPECT_EQ(root.im, c.roots[i].im) << "root " << i;
-      EXPECT_STREQ(root.method, "Gauss") << "root " << i;
+      EXPECT_EQ(root.method, Method::kGauss) << "root " << i;
     }
-    const Polynomial after = Make(c.after);
+    const Polynomial after = PolynomialOf(c.after);
     ASSERT_EQ(P.degree, after.degree);
     for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], after.coef[i]) << "coef " << i;
   }
@@ -125,10 +117,8 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
 // The pass as it reads: every candidate through its screens, each bound worked out where it
 // is used. run() is false once the pass has ended early.
 struct PlainGaussPass {
-  Polynomial& P;
-  RootTable& RT;
-  std::uint8_t& rootCount;
-  LongList L{};
+  WorkingSolve& work;
+  Int32List L{};
   std::int64_t S = 0;
 
   std::int32_t RootOfConstant() const {
@@ -136,16 +126,15 @@ struct PlainGaussPass {
   }
 
   bool Offer(std::int64_t r, std::int64_t c, std::int64_t v) {
-    bool found = false;
-    TryQuadraticFactor(P, static_cast<long double>(-2 * r), static_cast<long double>(c), found,
-                       RT, rootCount);
-    if (!found) return true;
-    SetMethod(RT.roots[rootCount - 1], "Gauss");
-    SetMethod(RT.roots[rootCount], "Gauss");
+    if (!TryQuadraticFactor(work, static_cast<long double>(-2 * r), static_cast<long double>(c),
+                            Method::kGauss)) {
+      return true;
+    }
+    const Polynomial& P = work.P;
     if (P.degree < 2) return false;
     for (int k = 0; k <= P.degree; ++k) {
       const long double rounded = Round(P.coef[k]);
-      if (!(std::fabs(rounded) <= kMaxLong)) return false;
+      if (!(std::fabs(rounded) <= kLargestInt32)) return false;
       L.item[k] = static_cast<std::int32_t>(rounded);
     }
     S /= v;
@@ -160,16 +149,16 @@ struct PlainGaussPass {
   }
 
   bool Run(std::uint16_t gaussLimit) {
-    const std::int32_t m1 = MinLong(
+    const std::int32_t m1 = std::min<std::int32_t>(
         gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(std::fabs(
                         static_cast<long double>(L.item[0]))))));
     for (std::int64_t m = 1; m <= m1; ++m) {
       if (L.item[0] % m == 0 && S % (m * m + 1) == 0 && !Offer(0, m * m, m * m + 1)) return false;
     }
-    const std::int32_t m2 = MinLong(
+    const std::int32_t m2 = std::min<std::int32_t>(
         gaussLimit, Trunc(std::sqrt(std::fabs(static_cast<long double>(L.item[0])) / 2)) + 1);
     for (std::int64_t a = 1; a <= m2; ++a) {
-      const std::int32_t m3 = MinLong(gaussLimit, RootOfConstant());
+      const std::int32_t m3 = std::min<std::int32_t>(gaussLimit, RootOfConstant());
       for (std::int64_t b = 1; b <= m3; ++b) {
         const std::int64_t c = a * a + b * b;
         if (!Complex(a, c) || !Complex(-a, c)) return false;
@@ -181,25 +170,20 @@ struct PlainGaussPass {
   }
 };
 
-void PlainGaussSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& tryGauss,
-                      std::uint16_t gaussLimit) {
-  PlainGaussPass pass{P, RT, rootCount};
-  IntegerizeCoefficients(P, pass.L, tryGauss);
-  if (!tryGauss) return;
+bool PlainGaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
+  const std::optional<Int32List> integers = IntegerizeCoefficients(work.P);
+  if (!integers) return false;
+  PlainGaussPass pass{work, *integers};
   long double sum = 0;
-  for (int k = 0; k <= P.degree; ++k) sum = sum + pass.L.item[k];
-  if (!(std::fabs(sum) <= kMaxLong)) {
-    tryGauss = false;
-    return;
-  }
+  for (int k = 0; k <= work.P.degree; ++k) sum = sum + pass.L.item[k];
+  if (!(std::fabs(sum) <= kLargestInt32)) return false;
   pass.S = Trunc(sum);
-  const std::uint8_t startCount = rootCount;
-  if (pass.Run(gaussLimit) && rootCount == startCount) tryGauss = false;
+  const std::uint8_t startCount = work.RT.count;
+  return !pass.Run(gaussLimit) || work.RT.count != startCount;
 }
 
 TEST(GaussSearchTest, SameAsThePlainPass) {
-  std::mt19937 rng(20240616);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240616);
   for (int trial = 0; trial < 300; ++trial) {
     // Gaussian pairs, some repeated and some far out, times a random integer tail whose
     // constant term has many divisors that are sums of two squares.
@@ -215,28 +199,19 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
                                      static_cast<long double>(draw(-99, 99))};
     Coefficients tail = {static_cast<long double>(draw(1, 3))};
     for (int t = draw(0, 4); t > 0; --t) tail.push_back(draw(-30, 30));
-    tail.push_back(constants[rng() % 10]);
+    tail.push_back(constants[draw.Below(10)]);
     P = Times(P, tail);
     if (P.size() < 3) P = Times(P, {1, 0, 1});
-    Polynomial poly = Make(P);
+    Polynomial poly = PolynomialOf(P);
     if (draw(0, 9) == 0) {
       for (int i = 0; i <= poly.degree; ++i) poly.coef[i] /= 4;
     }
     const std::uint16_t gaussLimit = draw(0, 1) == 0 ? 50 : 200;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    Polynomial plainPoly = poly;
-    RootTable RT{};
-    RootTable plainRT{};
-    std::uint8_t rootCount = 0;
-    std::uint8_t plainCount = 0;
-    bool tryGauss = true;
-    bool plainTryGauss = true;
-    GaussSearch(poly, RT, rootCount, tryGauss, gaussLimit);
-    PlainGaussSearch(plainPoly, plainRT, plainCount, plainTryGauss, gaussLimit);
-    ASSERT_TRUE(SameBits(poly, plainPoly));
-    ASSERT_TRUE(SameBits(RT, plainRT));
-    ASSERT_EQ(rootCount, plainCount);
-    ASSERT_EQ(tryGauss, plainTryGauss);
+    ASSERT_TRUE(SameAsPlain(
+        poly, RootTable{},
+        [gaussLimit](WorkingSolve& work) { return GaussSearch(work, gaussLimit); },
+        [gaussLimit](WorkingSolve& work) { return PlainGaussSearch(work, gaussLimit); }));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace tornal {
@@ -82,11 +83,7 @@ TEST(IntegerArithmeticTest, ToInt32KeepsIntegralValues) {
   }
 }
 
-TEST(IntegerArithmeticTest, MinLongGcdLcm) {
-  EXPECT_EQ(MinLong(1000, 3), 3);
-  EXPECT_EQ(MinLong(5, 5), 5);
-  EXPECT_EQ(MinLong(-1, 2), -1);
-
+TEST(IntegerArithmeticTest, GcdLcm) {
   struct Case {
     std::int32_t a, b, gcd, lcm;
   };
@@ -115,27 +112,22 @@ TEST(IntegerArithmeticTest, MinLongGcdLcm) {
   EXPECT_EQ(Lcm(0, 0), 0);
 }
 
-TEST(IntegerArithmeticTest, LcmOfListOnlyEverClearsOk) {
+TEST(IntegerArithmeticTest, LcmOfList) {
   struct Case {
     const char* name;
-    LongList list;
-    bool okBefore, okAfter;
-    std::int32_t result;
+    Int32List list;
+    std::optional<std::int32_t> lcm;
   };
   const Case cases[] = {
-      {"multipliers of x² - 1.25x + 0.375", {{1, 4, 8}, 2}, true, true, 8},
-      {"one entry", {{9, 4}, 0}, true, true, 9},
-      {"ok stays cleared", {{2, 3}, 1}, false, false, 6},
-      {"overflow", {{1, 65536, 65537}, 2}, true, false, 0},
-      {"overflow midway stops", {{65537, 65536, 3}, 2}, true, false, 0},
+      {"multipliers of x² - 1.25x + 0.375", {{1, 4, 8}, 2}, 8},
+      {"one entry", {{9, 4}, 0}, 9},
+      {"two entries", {{2, 3}, 1}, 6},
+      {"overflow", {{1, 65536, 65537}, 2}, std::nullopt},
+      {"overflow midway", {{65537, 65536, 3}, 2}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    bool ok = c.okBefore;
-    std::int32_t result = -1;
-    LcmOfList(c.list, ok, result);
-    EXPECT_EQ(ok, c.okAfter);
-    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(LcmOfList(c.list), c.lcm);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <random>
 #include <vector>
 
 #include "engine/engine.h"
@@ -43,7 +42,7 @@ struct ScanCase {
   const char* name;
   Polynomial P;
   std::uint8_t limit;
-  std::vector<long double> roots;      // appended, in order, all tagged "Integ"
+  std::vector<long double> roots;      // appended, in order, all tagged kInteger
   std::vector<long double> remaining;  // P afterwards, decreasing powers
 };
 
@@ -84,17 +83,17 @@ TEST(IntegerRootScanTest, FindsEveryIntegerRootUpToTheLimit) {
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = c.P;
     RootTable RT{};
-    std::uint8_t rootCount = 0;
-    IntegerRootScan(P, c.limit, RT, rootCount);
+    WorkingSolve work{c.P, RT};
+    const Polynomial& P = work.P;
+    IntegerRootScan(work, c.limit);
 
-    ASSERT_EQ(rootCount, c.roots.size());
+    ASSERT_EQ(RT.count, c.roots.size());
     for (std::size_t i = 0; i < c.roots.size(); ++i) {
       const Root& root = RT.roots[1 + i];
       EXPECT_EQ(root.re, c.roots[i]) << "root " << i;
       EXPECT_EQ(root.im, 0) << "root " << i;
-      EXPECT_STREQ(root.method, "Integ") << "root " << i;
+      EXPECT_EQ(root.method, Method::kInteger) << "root " << i;
     }
     ASSERT_EQ(P.degree + 1u, c.remaining.size());
     for (int i = 0; i <= P.degree; ++i) {
@@ -142,25 +141,25 @@ TEST(IntegerRootScanTest, SolvesWhatTheClosedFormsFinish) {
         const Root& root = RT.roots[1 + i];
         EXPECT_NEAR(root.re, c.roots[i].re, 1e-15L) << "root " << i;
         EXPECT_NEAR(root.im, c.roots[i].im, 1e-15L) << "root " << i;
-        EXPECT_STREQ(root.method, c.roots[i].method) << "root " << i;
+        EXPECT_STREQ(MethodTag(root.method), c.roots[i].method) << "root " << i;
       }
     }
   }
 }
 
 // The scan as it reads: every k, with the constant term's filter worked out for each.
-void PlainIntegerRootScan(Polynomial& P, std::uint8_t limit, RootTable& RT,
-                          std::uint8_t& rootCount) {
+void PlainIntegerRootScan(WorkingSolve& work, std::uint8_t limit) {
+  const Polynomial& P = work.P;
   bool isInt = true;
   for (int i = 0; i <= P.degree; ++i) {
     if (P.coef[i] != std::trunc(P.coef[i])) isInt = false;
   }
-  if (!(std::fabs(P.coef[0]) <= kMaxLong)) isInt = false;
+  if (!(std::fabs(P.coef[0]) <= kLargestInt32)) isInt = false;
   std::int32_t p1 = 0;
   if (isInt) {
     long double sum = 0;
     for (int i = 0; i <= P.degree; ++i) sum = sum + P.coef[i];
-    if (std::fabs(sum) <= kMaxLong) {
+    if (std::fabs(sum) <= kLargestInt32) {
       p1 = Trunc(sum);
     } else {
       isInt = false;
@@ -168,26 +167,25 @@ void PlainIntegerRootScan(Polynomial& P, std::uint8_t limit, RootTable& RT,
   }
   for (std::int32_t k = 0; k <= limit; ++k) {
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
-      const std::uint8_t before = rootCount;
+      const std::uint8_t before = work.RT.count;
       bool worth = true;
       if (isInt && k > 1) {
         const long double constant = P.coef[0];
-        if (std::fabs(constant) <= kMaxLong && Trunc(constant) % k != 0) {
+        if (std::fabs(constant) <= kLargestInt32 && Trunc(constant) % k != 0) {
           worth = false;
         } else {
           worth = p1 % (k - 1) == 0 || p1 % (k + 1) == 0;
         }
       }
-      if (worth) TryRationalCandidate(P, k, 1, RT, rootCount, "Integ");
+      if (worth) TryRationalCandidate(work, k, 1, Method::kInteger);
       if (P.degree == 0) return;
-      if (rootCount == before) break;
+      if (work.RT.count == before) break;
     }
   }
 }
 
 TEST(IntegerRootScanTest, SameAsThePlainScan) {
-  std::mt19937 rng(20240615);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240615);
   for (int trial = 0; trial < 1000; ++trial) {
     // Integer roots, repeated ones and 0 among them, times a random integer tail; now and
     // then a fraction in a coefficient, which turns the filters off.
@@ -209,16 +207,9 @@ TEST(IntegerRootScanTest, SameAsThePlainScan) {
     if (draw(0, 9) == 0) P.coef[draw(0, P.degree)] += 0.5L;
     const std::uint8_t limit = draw(0, 1) == 0 ? 50 : 100;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    Polynomial plainP = P;
-    RootTable RT{};
-    RootTable plainRT{};
-    std::uint8_t rootCount = 0;
-    std::uint8_t plainCount = 0;
-    IntegerRootScan(P, limit, RT, rootCount);
-    PlainIntegerRootScan(plainP, limit, plainRT, plainCount);
-    ASSERT_TRUE(SameBits(P, plainP));
-    ASSERT_TRUE(SameBits(RT, plainRT));
-    ASSERT_EQ(rootCount, plainCount);
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{}, [limit](WorkingSolve& work) { IntegerRootScan(work, limit); },
+        [limit](WorkingSolve& work) { PlainIntegerRootScan(work, limit); }));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "engine/tolerances.h"
@@ -51,19 +52,17 @@ TEST(IntegerizeCoefficientsTest, IntegersOrACommonMultiplier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Polynomial P = c.P;
-    LongList list{};
-    bool ok = true;
-    IntegerizeCoefficients(P, list, ok);
-    ASSERT_TRUE(ok);
+    const std::optional<Int32List> list = IntegerizeCoefficients(P);
+    ASSERT_TRUE(list);
     ASSERT_EQ(P.degree, c.after.degree);
     for (int i = 0; i <= P.degree; ++i) {
-      EXPECT_EQ(list.item[i], c.list[P.degree - i]) << "item " << i;
+      EXPECT_EQ(list->item[i], c.list[P.degree - i]) << "item " << i;
       EXPECT_EQ(P.coef[i], c.after.coef[i]) << "coef " << i;
     }
   }
 }
 
-TEST(IntegerizeCoefficientsTest, FailureClearsOkAndLeavesPAlone) {
+TEST(IntegerizeCoefficientsTest, FailureLeavesPAlone) {
   const struct {
     const char* name;
     Polynomial P;
@@ -83,21 +82,10 @@ TEST(IntegerizeCoefficientsTest, FailureClearsOkAndLeavesPAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Polynomial P = c.P;
-    LongList list{};
-    bool ok = true;
-    IntegerizeCoefficients(P, list, ok);
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(IntegerizeCoefficients(P));
     ASSERT_EQ(P.degree, c.P.degree);
     for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], c.P.coef[i]) << "coef " << i;
   }
-}
-
-TEST(IntegerizeCoefficientsTest, NeverSetsOk) {
-  Polynomial P = PolynomialOf({1, -3, 2});
-  LongList list{};
-  bool ok = false;
-  IntegerizeCoefficients(P, list, ok);
-  EXPECT_FALSE(ok);
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ Polynomial InPowerOf(const Polynomial& Q, int k) {
 
 std::string Tags(const RootTable& RT, int count) {
   std::string tags;
-  for (int i = 1; i <= count; ++i) tags += std::string(i > 1 ? " " : "") + RT.roots[i].method;
+  for (int i = 1; i <= count; ++i) {
+    tags += std::string(i > 1 ? " " : "") + MethodTag(RT.roots[i].method);
+  }
   return tags;
 }
 
@@ -63,11 +65,12 @@ TEST(MethodCascadeTest, MethodsRunInOrder) {
       RootTable RT = MarkedTable();
       SolvePolynomial(c.P, effort, RT);
       ASSERT_EQ(RT.complete, 1);
+      ASSERT_EQ(RT.count, c.P.degree);
       EXPECT_EQ(Tags(RT, c.P.degree), c.tags);
       for (int i = 1; i <= c.P.degree; ++i) {
         EXPECT_LT(ResidualAt(c.P, RT.roots[i].re, RT.roots[i].im), 1e-15L) << "root " << i;
       }
-      EXPECT_STREQ(RT.roots[c.P.degree + 1].method, "mark");
+      EXPECT_EQ(RT.roots[c.P.degree + 1].method, kMark);
     }
   }
 }
@@ -126,8 +129,9 @@ TEST(MethodCascadeTest, BairstowGivingUpEndsTheSolve) {
   RootTable RT = MarkedTable();
   SolvePolynomial(P, 0, RT);
   EXPECT_EQ(RT.complete, 0);
+  EXPECT_EQ(RT.count, 0);
   EXPECT_EQ(Tags(RT, 4), "Brstw Brstw Brstw Brstw");
-  for (int i = 5; i <= 7; ++i) EXPECT_STREQ(RT.roots[i].method, "mark") << "slot " << i;
+  for (int i = 5; i <= 7; ++i) EXPECT_EQ(RT.roots[i].method, kMark) << "slot " << i;
 
   RT = MarkedTable();
   SolvePolynomial(P, 1, RT);
@@ -147,7 +151,7 @@ TEST(MethodCascadeTest, FailedNestedSolveLeavesTheRemainderToBairstow) {
   RootTable RT{};
   SolvePolynomial(P, 0, RT);
   ASSERT_EQ(RT.complete, 1);
-  EXPECT_STREQ(RT.roots[1].method, "Brstw");
+  EXPECT_EQ(RT.roots[1].method, Method::kBairstow);
   for (int i = 1; i <= P.degree; ++i) {
     EXPECT_LT(ResidualAt(P, RT.roots[i].re, RT.roots[i].im), 1e-12L) << "root " << i;
   }

@@ -19,7 +19,7 @@ std::int32_t PlainSearch(long double c) {
   if (c == 0) return 1;
   for (std::int32_t m = 1; m <= kMultiplierLimit; ++m) {
     const long double mc = static_cast<long double>(m) * c;
-    if (!(std::fabs(mc) <= kMaxLong)) return 0;
+    if (!(std::fabs(mc) <= kLargestInt32)) return 0;
     if (std::fabs(mc - Round(mc)) < kIntegerTolerance) return m;
   }
   return 0;
@@ -46,14 +46,14 @@ long double AtBoundary(std::mt19937_64& rng, int maxDenominator, int exitFactor)
   const long double k = Between(rng, 1, q - 1);
   const long double t = Sign(rng) * kIntegerTolerance * (1 + tiny);
   const long double n =
-      exitFactor > 0 ? std::floor(kMaxLong / (exitFactor * q)) : Between(rng, 0, 99);
+      exitFactor > 0 ? std::floor(kLargestInt32 / (exitFactor * q)) : Between(rng, 0, 99);
   return Sign(rng) * (n + (k + t) / q);
 }
 
 // m·c leaves the 32-bit range near some m up to maxExit, before or after the multiplier.
 long double NearRangeExit(std::mt19937_64& rng, int maxExit) {
   const long double m = Between(rng, 1, maxExit);
-  return Sign(rng) * (kMaxLong / m) * (1 + Between(rng, -3, 3) * 1e-19L) +
+  return Sign(rng) * (kLargestInt32 / m) * (1 + Between(rng, -3, 3) * 1e-19L) +
          (rng() % 2) * Between(rng, 1, 7) / 8.0L;
 }
 

@@ -4,17 +4,27 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/engine.h"
 
 namespace tornal {
 
-inline Polynomial PolynomialOf(std::initializer_list<long double> decreasing) {
+template <typename Coefficients>
+Polynomial PolynomialOfRange(const Coefficients& decreasing) {
   Polynomial P{};
   P.degree = static_cast<std::uint8_t>(decreasing.size() - 1);
   int i = P.degree;
   for (long double c : decreasing) P.coef[i--] = c;
   return P;
+}
+
+inline Polynomial PolynomialOf(std::initializer_list<long double> decreasing) {
+  return PolynomialOfRange(decreasing);
+}
+
+inline Polynomial PolynomialOf(const std::vector<long double>& decreasing) {
+  return PolynomialOfRange(decreasing);
 }
 
 }  // namespace tornal

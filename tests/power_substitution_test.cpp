@@ -6,6 +6,9 @@
 #include <complex>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+
+#include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
@@ -15,82 +18,59 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
 constexpr long double kEps = 1e-16L;
 
-// Coefficients in increasing powers; slots above the degree hold 7, which means nothing.
-Polynomial Make(std::initializer_list<long double> coefs) {
-  Polynomial P{};
-  for (long double& c : P.coef) c = 7;
-  int i = 0;
-  for (long double c : coefs) P.coef[i++] = c;
-  P.degree = static_cast<std::uint8_t>(i - 1);
+// Slots above the degree hold 7, which means nothing.
+Polynomial Make(std::initializer_list<long double> decreasing) {
+  Polynomial P = PolynomialOf(decreasing);
+  for (int i = P.degree + 1; i < kCoefficientSlots; ++i) P.coef[i] = 7;
   return P;
 }
 
 struct StepCase {
   const char* name;
   Polynomial P;
-  int k;      // expected k on return (the initial k is 99)
-  int found;
+  int k;  // the step found, 0 for none
 };
 
 TEST(FindPowerStepTest, ProposesStepFromRunsAndChecksEveryCoefficient) {
   const StepCase cases[] = {
       // One run, or several whose lengths + 1 share a divisor.
-      {"1 + x^4", Make({1, 0, 0, 0, 1}), 4, 1},
-      {"1 + 2x^3 + x^6", Make({1, 0, 0, 2, 0, 0, 1}), 3, 1},
-      {"1 + x^2 + x^6: gcd(4, 2)", Make({1, 0, 1, 0, 0, 0, 1}), 2, 1},
-      {"1 + x^4 + x^10: gcd(6, 4)", Make({1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}), 2, 1},
-      {"x^2 - 2", Make({-2, 0, 1}), 2, 1},
-      {"below the tolerance counts as zero", Make({1, 5e-17L, 1}), 2, 1},
+      {"1 + x^4", Make({1, 0, 0, 0, 1}), 4},
+      {"1 + 2x^3 + x^6", Make({1, 0, 0, 2, 0, 0, 1}), 3},
+      {"1 + x^2 + x^6: gcd(4, 2)", Make({1, 0, 0, 0, 1, 0, 1}), 2},
+      {"1 + x^4 + x^10: gcd(6, 4)", Make({1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}), 2},
+      {"x^2 - 2", Make({1, 0, -2}), 2},
+      {"below the tolerance counts as zero", Make({1, 5e-17L, 1}), 2},
       // The final check decides; the scan only proposes.
-      {"1 + x + x^3 fails at x^1", Make({1, 1, 0, 1}), 2, 0},
-      {"x^3 + x^6: step 1", Make({0, 0, 0, 1, 0, 0, 1}), 1, 0},
-      {"zero constant before x^2", Make({0, 0, 1}), 3, 0},
-      {"1.5e-16 off the step", Make({1, 0, 1, 1.5e-16L, 1}), 2, 0},
-      // No run at all: k is left as it was.
-      {"1 + x + x^2 + x^3", Make({1, 1, 1, 1}), 99, 0},
-      {"degree 0", Make({5}), 99, 0},
-      {"degree 1, zero constant", Make({0, 5}), 2, 0},
-  };
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::uint8_t k = 99;
-    std::uint8_t found = 7;
-    FindPowerStep(c.P, k, found);
-    EXPECT_EQ(found, c.found);
-    EXPECT_EQ(k, c.k);
-  }
-}
-
-TEST(FindPowerStepTest, CoefficientExactlyAtToleranceNeverYieldsABadStep) {
-  const StepCase cases[] = {
-      // Counted in the scan, passed by the check: the step holds.
-      {"1 + eps x^3 + x^2 + x^4", Make({1, 0, 1, kEps, 1}), 2, 1},
+      {"1 + x + x^3 fails at x^1", Make({1, 0, 1, 1}), 0},
+      {"x^3 + x^6: step 1", Make({1, 0, 0, 1, 0, 0, 0}), 0},
+      {"zero constant before x^2", Make({1, 0, 0}), 0},
+      {"1.5e-16 off the step", Make({1, 1.5e-16L, 1, 0, 1}), 0},
+      // No run at all.
+      {"1 + x + x^2 + x^3", Make({1, 1, 1, 1}), 0},
+      {"degree 0", Make({5}), 0},
+      {"degree 1, zero constant", Make({5, 0}), 0},
+      // A coefficient exactly at the tolerance never yields a bad step. Counted in the scan,
+      // passed by the check: the step holds.
+      {"1 + eps x^3 + x^2 + x^4", Make({1, kEps, 1, 0, 1}), 2},
       // The check would pass k = 2 for degree 3 and k = 1: both would lose roots.
-      {"1 + x^2 + eps x^3: 2 does not divide 3", Make({1, 0, 1, kEps}), 2, 0},
-      {"eps (1 + x^2 + x^5): step 1", Make({kEps, 0, kEps, 0, 0, kEps}), 1, 0},
+      {"1 + x^2 + eps x^3: 2 does not divide 3", Make({kEps, 1, 0, 1}), 0},
+      {"eps (1 + x^2 + x^5): step 1", Make({kEps, 0, 0, kEps, 0, kEps}), 0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::uint8_t k = 99;
-    std::uint8_t found = 7;
-    FindPowerStep(c.P, k, found);
-    EXPECT_EQ(found, c.found);
-    EXPECT_EQ(k, c.k);
+    EXPECT_EQ(FindPowerStep(c.P).value_or(0), c.k);
   }
 }
 
 TEST(FindPowerStepTest, RunReachingLeadingCoefficientIsNoPowerForm) {
   // Read past the degree, 0 at x^5 and 1 at x^6 would make 1 + x^2 look like a polynomial
   // in x^2 of degree 4.
-  Polynomial P = Make({1, 0, 1, 0, 0});
+  Polynomial P = Make({0, 0, 1, 0, 1});
   P.coef[5] = 0;
   P.coef[6] = 1;
-  Polynomial tiny = Make({1, 0, 1e-17L});
+  Polynomial tiny = Make({1e-17L, 0, 1});
   for (const Polynomial& c : {P, tiny}) {
-    std::uint8_t k = 99;
-    std::uint8_t found = 7;
-    FindPowerStep(c, k, found);
-    EXPECT_EQ(found, 0) << "degree " << int{c.degree};
+    EXPECT_FALSE(FindPowerStep(c)) << "degree " << int{c.degree};
   }
 }
 
@@ -113,11 +93,7 @@ TEST(FindPowerStepTest, DegreeThirtySteps) {
     for (int power : c.powers) {
       if (power >= 0) P.coef[power] = 1;
     }
-    std::uint8_t k = 0;
-    std::uint8_t found = 0;
-    FindPowerStep(P, k, found);
-    EXPECT_EQ(found, 1);
-    EXPECT_EQ(k, c.k);
+    EXPECT_EQ(FindPowerStep(P), c.k);
   }
 }
 
@@ -145,41 +121,38 @@ TEST(PolarFormTest, AngleByRegion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    long double modulus = -1;
-    long double angle = -1;
-    PolarForm(c.re, c.im, modulus, angle);
-    EXPECT_EQ(modulus, c.modulus);
+    const PolarForm polar = PolarFormOf(c.re, c.im);
+    EXPECT_EQ(polar.modulus, c.modulus);
     if (c.re == 0 || c.im == 0) {
-      EXPECT_EQ(angle, c.angle);
+      EXPECT_EQ(polar.angle, c.angle);
     } else {
-      EXPECT_LE(std::fabs(angle - c.angle), 1e-18L);
+      EXPECT_LE(std::fabs(polar.angle - c.angle), 1e-18L);
     }
   }
 }
 
 TEST(PolarFormTest, FourthQuadrantSumCanRoundToTwoPi) {
-  long double modulus = 0;
-  long double angle = 0;
-  PolarForm(1, -1e-30L, modulus, angle);
-  EXPECT_EQ(modulus, 1);
-  EXPECT_EQ(angle, kTwoPi);
+  const PolarForm polar = PolarFormOf(1, -1e-30L);
+  EXPECT_EQ(polar.modulus, 1);
+  EXPECT_EQ(polar.angle, kTwoPi);
 }
 
 TEST(AddKthRootsTest, FourthRootsOfMinusOneInOrder) {
   RootTable RT{};
-  SetMethod(RT.roots[3], "Integ");
-  std::uint8_t rootCount = 2;
-  AddKthRoots(-1, 0, 4, RT, rootCount);
-  ASSERT_EQ(rootCount, 6);
+  RT.roots[2].method = Method::kInteger;
+  RT.count = 2;
+  WorkingSolve work{Polynomial{}, RT};
+  AddKthRoots(work, -1, 0, 4);
+  ASSERT_EQ(RT.count, 6);
   const long double angles[] = {3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4, 9 * kPi / 4};
   for (int j = 0; j < 4; ++j) {
     SCOPED_TRACE(j);
     const Root& root = RT.roots[3 + j];
     EXPECT_LE(std::fabs(root.re - std::cos(angles[j])), 1e-18L);
     EXPECT_LE(std::fabs(root.im - std::sin(angles[j])), 1e-18L);
-    EXPECT_STREQ(root.method, "Subst");
+    EXPECT_EQ(root.method, Method::kSubstitution);
   }
-  EXPECT_EQ(RT.roots[2].method[0], '\0');  // slots before the new roots are not touched
+  EXPECT_EQ(RT.roots[2].method, Method::kInteger);  // slots before the new roots are not touched
 }
 
 TEST(AddKthRootsTest, RealRootsOfRealYHaveZeroImaginaryPart) {
@@ -202,9 +175,9 @@ TEST(AddKthRootsTest, RealRootsOfRealYHaveZeroImaginaryPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
-    std::uint8_t rootCount = 0;
-    AddKthRoots(c.y, 0, static_cast<std::uint8_t>(c.k), RT, rootCount);
-    ASSERT_EQ(rootCount, c.k);
+    WorkingSolve work{Polynomial{}, RT};
+    AddKthRoots(work, c.y, 0, static_cast<std::uint8_t>(c.k));
+    ASSERT_EQ(RT.count, c.k);
     for (int j = 1; j <= c.k; ++j) {
       SCOPED_TRACE(j);
       const bool real = j == c.realSlot[0] || j == c.realSlot[1];
@@ -222,23 +195,24 @@ TEST(AddKthRootsTest, RealRootsOfRealYHaveZeroImaginaryPart) {
 TEST(AddKthRootsTest, NearlyRealYKeepsComputedImaginaryParts) {
   // θ rounds to π here, yet y is not real: the root at angle π keeps its tiny imaginary part.
   RootTable RT{};
-  std::uint8_t rootCount = 0;
-  AddKthRoots(-1, 1e-30L, 3, RT, rootCount);
-  ASSERT_EQ(rootCount, 3);
+  WorkingSolve work{Polynomial{}, RT};
+  AddKthRoots(work, -1, 1e-30L, 3);
+  ASSERT_EQ(RT.count, 3);
   EXPECT_NE(RT.roots[1].im, 0);
   EXPECT_LT(std::fabs(RT.roots[1].im), 1e-18L);
 }
 
 TEST(AddKthRootsTest, ZeroYGivesKZeroRoots) {
   RootTable RT{};
-  std::uint8_t rootCount = 1;
-  AddKthRoots(0, 0, 3, RT, rootCount);
-  ASSERT_EQ(rootCount, 4);
+  RT.count = 1;
+  WorkingSolve work{Polynomial{}, RT};
+  AddKthRoots(work, 0, 0, 3);
+  ASSERT_EQ(RT.count, 4);
   for (int j = 2; j <= 4; ++j) {
     EXPECT_EQ(RT.roots[j].re, 0);
     EXPECT_FALSE(std::signbit(RT.roots[j].re));
     EXPECT_EQ(RT.roots[j].im, 0);
-    EXPECT_STREQ(RT.roots[j].method, "Subst");
+    EXPECT_EQ(RT.roots[j].method, Method::kSubstitution);
   }
 }
 
@@ -259,9 +233,9 @@ TEST(AddKthRootsTest, EveryRootSolvesTheEquationAndNoneRepeats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
-    std::uint8_t rootCount = 0;
-    AddKthRoots(c.re, c.im, static_cast<std::uint8_t>(c.k), RT, rootCount);
-    ASSERT_EQ(rootCount, c.k);
+    WorkingSolve work{Polynomial{}, RT};
+    AddKthRoots(work, c.re, c.im, static_cast<std::uint8_t>(c.k));
+    ASSERT_EQ(RT.count, c.k);
     const std::complex<long double> y(c.re, c.im);
     for (int j = 1; j <= c.k; ++j) {
       const std::complex<long double> x(RT.roots[j].re, RT.roots[j].im);

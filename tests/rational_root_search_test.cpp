@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
-#include <random>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -26,9 +27,9 @@ struct Case {
   const char* name;
   Polynomial P;
   std::uint16_t limit;
-  std::vector<long double> roots;  // appended, in order, all tagged "Ratnl"
+  std::vector<long double> roots;  // appended, in order, all tagged kRational
   Polynomial after;                // P afterwards
-  bool flag;
+  bool tryAgain;
 };
 
 TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
@@ -62,7 +63,7 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
        {0, 0, 1},
        PolynomialOf({1}),
        true},
-      // Nothing found, or nothing to work on: the flag is cleared.
+      // Nothing found, or nothing to work on: no call again.
       {"x² - 2", unchanged2, kEffort0Limit, {}, unchanged2, false},
       {"not integral", notIntegral, kEffort0Limit, {}, notIntegral, false},
       // The leading coefficient becomes the integer 0: no denominator, only ±1 are tried.
@@ -85,19 +86,17 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = c.P;
     RootTable RT{};
-    std::uint8_t rootCount = 2;
-    bool flag = true;
-    RationalRootSearch(P, RT, rootCount, flag, c.limit);
-
-    EXPECT_EQ(flag, c.flag);
-    ASSERT_EQ(rootCount, 2 + c.roots.size());
+    RT.count = 2;
+    WorkingSolve work{c.P, RT};
+    const Polynomial& P = work.P;
+    EXPECT_EQ(RationalRootSearch(work, c.limit), c.tryAgain);
+    ASSERT_EQ(RT.count, 2 + c.roots.size());
     for (std::size_t i = 0; i < c.roots.size(); ++i) {
       const Root& root = RT.roots[3 + i];
       EXPECT_EQ(root.re, c.roots[i]) << "root " << i;
       EXPECT_EQ(root.im, 0) << "root " << i;
-      EXPECT_STREQ(root.method, "Ratnl") << "root " << i;
+      EXPECT_EQ(root.method, Method::kRational) << "root " << i;
     }
     ASSERT_EQ(P.degree, c.after.degree);
     for (int i = 0; i <= P.degree; ++i) {
@@ -109,28 +108,25 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
 // The search as it reads: every divisor by trial division, every pair through the screens.
 void PlainListDivisors(std::int32_t value, std::uint16_t limit, std::vector<std::int32_t>& list) {
   list = {value};
-  const std::int32_t bound = MinLong(limit, value / 2);
+  const std::int32_t bound = std::min<std::int32_t>(limit, value / 2);
   for (std::int32_t k = 1; k <= bound && list.size() < 1000; ++k) {
     if (value % k == 0) list.push_back(k);
   }
 }
 
-void PlainRationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCount, bool& flag,
-                             std::uint16_t limit) {
-  const std::uint8_t startCount = rootCount;
-  while (P.coef[0] == 0 && P.degree >= 1 && rootCount < kMaxDegree) {
-    ++rootCount;
-    RT.roots[rootCount].re = 0;
-    RT.roots[rootCount].im = 0;
-    SetMethod(RT.roots[rootCount], "Ratnl");
+bool PlainRationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
+  Polynomial& P = work.P;
+  const std::uint8_t startCount = work.RT.count;
+  while (P.coef[0] == 0 && P.degree >= 1 && work.RT.count < kMaxDegree) {
+    work.AppendRoot(0, 0, Method::kRational);
     --P.degree;
     for (int i = 0; i <= P.degree; ++i) P.coef[i] = P.coef[i + 1];
   }
-  LongList integers{};
-  IntegerizeCoefficients(P, integers, flag);
-  if (!flag) return;
+  const std::optional<Int32List> integerized = IntegerizeCoefficients(P);
+  if (!integerized) return false;
+  const Int32List& integers = *integerized;
   const int d = P.degree;
-  TryRationalCandidate(P, 1, 1, RT, rootCount, "Ratnl");
+  TryRationalCandidate(work, 1, 1, Method::kRational);
   std::int64_t s1 = 0;
   std::int64_t s2 = 0;
   for (int i = 0; i <= d; ++i) {
@@ -147,12 +143,12 @@ void PlainRationalRootSearch(Polynomial& P, RootTable& RT, std::uint8_t& rootCou
       if (p == q || q == 0) continue;
       const bool testA = s1 % (p - q) == 0 || s1 % (p + q) == 0;
       if (testA && (s2 % (p + q) == 0 || s2 % (p - q) == 0)) {
-        TryRationalCandidate(P, static_cast<std::int32_t>(p), static_cast<std::int32_t>(q), RT,
-                             rootCount, "Ratnl");
+        TryRationalCandidate(work, static_cast<std::int32_t>(p), static_cast<std::int32_t>(q),
+                             Method::kRational);
       }
     }
   }
-  if (rootCount == startCount) flag = false;
+  return work.RT.count != startCount;
 }
 
 // P := P·(a·x + b), exact for these integers.
@@ -164,8 +160,7 @@ void MultiplyLinear(Polynomial& P, long double a, long double b) {
 }
 
 TEST(RationalRootSearchTest, SameAsThePlainSearch) {
-  std::mt19937 rng(20240614);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240614);
   // Numerators and denominators with common factors, so that many pairs are not in lowest
   // terms and repeat an earlier value.
   const int composite[] = {1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30};
@@ -176,8 +171,9 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     const int roots = draw(0, 7);
     for (int r = 0; r < roots; ++r) {
       const int copies = draw(1, 3);
-      const int p = composite[rng() % 14] * (draw(0, 1) == 0 ? 1 : -1) * (draw(0, 9) == 0 ? 0 : 1);
-      const int q = composite[rng() % 14];
+      const int p =
+          composite[draw.Below(14)] * (draw(0, 1) == 0 ? 1 : -1) * (draw(0, 9) == 0 ? 0 : 1);
+      const int q = composite[draw.Below(14)];
       for (int c = 0; c < copies && P.degree < 12; ++c) MultiplyLinear(P, q, -p);
     }
     for (int extra = draw(0, 3); extra > 0; --extra) MultiplyLinear(P, 1, draw(-20, 20));
@@ -186,7 +182,7 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
       // A root p/q with a prime q beyond the smaller limit, reached only through the pair
       // (k·p, an) when the leading coefficient an is k·q: q itself is not in the list.
       const int primes[] = {1009, 1013, 1019, 1021};
-      MultiplyLinear(P, primes[rng() % 4], -draw(1, 5));
+      MultiplyLinear(P, primes[draw.Below(4)], -draw(1, 5));
       const int k = draw(2, 4);
       for (int i = 0; i <= P.degree; ++i) P.coef[i] *= k;
     }
@@ -195,19 +191,9 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     }
     const std::uint16_t limit = draw(0, 1) == 0 ? 1000 : 10000;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
-    Polynomial plainP = P;
-    RootTable RT{};
-    RootTable plainRT{};
-    std::uint8_t rootCount = 0;
-    std::uint8_t plainCount = 0;
-    bool flag = true;
-    bool plainFlag = true;
-    RationalRootSearch(P, RT, rootCount, flag, limit);
-    PlainRationalRootSearch(plainP, plainRT, plainCount, plainFlag, limit);
-    ASSERT_TRUE(SameBits(P, plainP));
-    ASSERT_TRUE(SameBits(RT, plainRT));
-    ASSERT_EQ(rootCount, plainCount);
-    ASSERT_EQ(flag, plainFlag);
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{}, [limit](WorkingSolve& work) { return RationalRootSearch(work, limit); },
+        [limit](WorkingSolve& work) { return PlainRationalRootSearch(work, limit); }));
   }
 }
 

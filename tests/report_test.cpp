@@ -12,11 +12,11 @@
 namespace tornal {
 namespace {
 
-Root MakeRoot(long double re, long double im, const char* method) {
+Root MakeRoot(long double re, long double im, Method method) {
   Root root{};
   root.re = re;
   root.im = im;
-  SetMethod(root, method);
+  root.method = method;
   return root;
 }
 
@@ -61,7 +61,7 @@ TEST(VerificationLetterTest, Letters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(VerificationLetter(c.equation, ReversedEquation(c.equation),
-                                 MakeRoot(c.re, c.im, "Test")),
+                                 MakeRoot(c.re, c.im, Method::kBairstow)),
               c.expected);
   }
 }
@@ -71,11 +71,12 @@ const char kHeading[] = "   #         real part        imaginary part     test  
 
 TEST(ResultsTableTest, RowsFieldByField) {
   RootTable results{};
-  results.roots[1] = MakeRoot(-0.0L, 2, "SecDg");
-  results.roots[2] = MakeRoot(-0.0L, -2, "SecDg");
+  results.roots[1] = MakeRoot(-0.0L, 2, Method::kSecondDegree);
+  results.roots[2] = MakeRoot(-0.0L, -2, Method::kSecondDegree);
+  results.count = 2;
   const char letters[] = {0, 'R', 'I'};
   std::ostringstream out;
-  WriteResultsTable(out, PolynomialOf({1, 0, 4}), results, letters);
+  WriteResultsTable(out, results, letters);
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule +
                            "   1       -0.0000000000        2.0000000000       R     SecDg\n"
                            "   2       -0.0000000000       -2.0000000000       I     SecDg\n" +
@@ -85,7 +86,7 @@ TEST(ResultsTableTest, RowsFieldByField) {
 TEST(ResultsTableTest, DegreeZeroHasNoRows) {
   RootTable results{};
   std::ostringstream out;
-  WriteResultsTable(out, PolynomialOf({5}), results, "");
+  WriteResultsTable(out, results, "");
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule + kRule + "\n");
 }
 
@@ -109,15 +110,16 @@ TEST(TimesLineTest, BlankFilledFields) {
 // roots, then with 5 in place of 2.
 TEST(ReportTest, LettersOfTheEquationGiven) {
   RootTable results{};
-  results.roots[1] = MakeRoot(1, 0, "Integ");
-  results.roots[2] = MakeRoot(2, 0, "Brstw");
+  results.roots[1] = MakeRoot(1, 0, Method::kInteger);
+  results.roots[2] = MakeRoot(2, 0, Method::kBairstow);
+  results.count = 2;
   std::ostringstream out;
   WriteReport(out, PolynomialOf({1, -3, 2}), results);
   EXPECT_EQ(out.str(), std::string("Solution:\n\n") + kRule + kHeading + kRule +
                            "   1        1.0000000000        0.0000000000       R     Integ\n"
                            "   2        2.0000000000        0.0000000000       R     Brstw\n" +
                            kRule + "\n");
-  results.roots[2] = MakeRoot(5, 0, "Brstw");
+  results.roots[2] = MakeRoot(5, 0, Method::kBairstow);
   std::ostringstream wrong;
   WriteReport(wrong, PolynomialOf({1, -3, 2}), results);
   EXPECT_NE(wrong.str().find("   2        5.0000000000        0.0000000000       E     Brstw\n"),

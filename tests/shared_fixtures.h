@@ -11,13 +11,16 @@
 
 namespace tornal {
 
+// A method no solve writes.
+constexpr Method kMark = static_cast<Method>(0x5A);
+
 // Every slot carries a mark and the table claims completeness, so that any write shows.
 inline RootTable MarkedTable() {
   RootTable RT{};
   for (Root& root : RT.roots) {
     root.re = 99;
     root.im = 99;
-    SetMethod(root, "mark");
+    root.method = kMark;
   }
   RT.complete = 1;
   return RT;

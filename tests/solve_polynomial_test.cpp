@@ -38,12 +38,13 @@ TEST(SolvePolynomialTest, ClosedForms) {
     RootTable RT{};
     SolvePolynomial(c.P, 1, RT);
     ASSERT_EQ(RT.complete, 1);
+    ASSERT_EQ(RT.count, c.roots.size());
     int i = 1;
     for (const Expected& e : c.roots) {
       EXPECT_EQ(RT.roots[i].re, e.re) << "root " << i;
       EXPECT_EQ(std::signbit(RT.roots[i].re), std::signbit(e.re)) << "root " << i;
       EXPECT_EQ(RT.roots[i].im, e.im) << "root " << i;
-      EXPECT_STREQ(RT.roots[i].method, e.method) << "root " << i;
+      EXPECT_STREQ(MethodTag(RT.roots[i].method), e.method) << "root " << i;
       ++i;
     }
   }
@@ -67,8 +68,10 @@ TEST(SolvePolynomialTest, RefusesEquationsItCannotTake) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
     RT.complete = 1;
+    RT.count = 5;
     SolvePolynomial(c.P, 0, RT);
     EXPECT_EQ(RT.complete, 0);
+    EXPECT_EQ(RT.count, 0);
   }
 }
 
@@ -80,7 +83,7 @@ TEST(SolvePolynomialTest, EffortAboveOneActsLikeOne) {
   ASSERT_EQ(one.complete, seven.complete);
   for (int i = 1; i <= P.degree; ++i) {
     EXPECT_EQ(one.roots[i].re, seven.roots[i].re);
-    EXPECT_STREQ(one.roots[i].method, seven.roots[i].method);
+    EXPECT_EQ(one.roots[i].method, seven.roots[i].method);
   }
 }
 
@@ -88,19 +91,25 @@ TEST(SolvePolynomialTest, KeepsSlotsAboveItsRootsAndSetsComplete) {
   RootTable RT{};
   RT.complete = 0;
   RT.roots[3].re = 42;
-  SetMethod(RT.roots[3], "Mark!");
+  RT.roots[3].method = Method::kBairstow;
   SolvePolynomial(PolynomialOf({1, 0, -2}), 0, RT);
   EXPECT_EQ(RT.complete, 1);
+  EXPECT_EQ(RT.count, 2);
   EXPECT_EQ(RT.roots[3].re, 42);
-  EXPECT_STREQ(RT.roots[3].method, "Mark!");
+  EXPECT_EQ(RT.roots[3].method, Method::kBairstow);
 }
 
-TEST(SetMethodTest, KeepsAtMostFiveCharacters) {
-  Root root{};
-  SetMethod(root, "Bairstow");
-  EXPECT_STREQ(root.method, "Bairs");
-  SetMethod(root, "Int");
-  EXPECT_STREQ(root.method, "Int");
+TEST(MethodTagTest, FiveLettersEach) {
+  const struct {
+    Method method;
+    const char* tag;
+  } cases[] = {
+      {Method::kInteger, "Integ"},      {Method::kRational, "Ratnl"},
+      {Method::kGauss, "Gauss"},        {Method::kSubstitution, "Subst"},
+      {Method::kBairstow, "Brstw"},     {Method::kSecondDegree, "SecDg"},
+      {Method::kFirstDegree, "FstDg"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(MethodTag(c.method), c.tag);
 }
 
 }  // namespace

@@ -7,18 +7,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 
+#include "console/report.h"
 #include "engine/engine.h"
+#include "tests/shared_fixtures.h"
 
 namespace tornal {
 namespace {
 
 constexpr std::uint32_t kSeed = 20240531;
 constexpr int kEquationsPerDegree = 32;
-constexpr long double kVerifyTolerance = 1e-10L;
 
 struct Band {
   const char* name;
@@ -50,25 +50,6 @@ Polynomial DrawEquation(std::mt19937& rng, int degree) {
   return P;
 }
 
-bool IsMethodTag(const char* tag) {
-  for (const char* known : {"Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg"}) {
-    if (std::strcmp(tag, known) == 0) return true;
-  }
-  return false;
-}
-
-// The front end's verdict: the root satisfies the equation, or its reciprocal the reversed one.
-bool Verifies(const Polynomial& P, const Root& root) {
-  if (ResidualAt(P, root.re, root.im) < kVerifyTolerance) return true;
-  if (root.re == 0 && root.im == 0) return false;
-  Polynomial reversed{};
-  reversed.degree = P.degree;
-  for (int i = 0; i <= P.degree; ++i) reversed.coef[i] = P.coef[P.degree - i];
-  if (root.im == 0) return ResidualAt(reversed, 1 / root.re, 0) < kVerifyTolerance;
-  const long double m = root.re * root.re + root.im * root.im;
-  return ResidualAt(reversed, root.re / m, (-root.im) / m) < kVerifyTolerance;
-}
-
 struct Tally {
   int solves = 0;
   int failed = 0;
@@ -79,21 +60,25 @@ struct Tally {
 // Checks one completed solve and counts its unverified roots.
 void CheckCompleted(const Polynomial& P, const RootTable& RT, Tally& tally) {
   const int n = P.degree;
+  const Polynomial reversed = ReversedEquation(P);
   long double sum = 0;
   long double size = 0;
   for (int i = 1; i <= n; ++i) {
     const Root& root = RT.roots[i];
     SCOPED_TRACE("root " + std::to_string(i));
     EXPECT_TRUE(std::isfinite(root.re) && std::isfinite(root.im));
-    EXPECT_TRUE(IsMethodTag(root.method)) << root.method;
+    // kFirstDegree is the last of the seven methods.
+    EXPECT_LE(root.method, Method::kFirstDegree);
     sum += root.re;
     size += std::fabs(root.re) + std::fabs(root.im);
     ++tally.roots;
-    if (!Verifies(P, root)) ++tally.unverified;
+    // The front end's verdict, as the table's letter shows it.
+    if (VerificationLetter(P, reversed, root) == 'E') ++tally.unverified;
   }
   // Exactly n roots: the slot after them was never written.
+  EXPECT_EQ(RT.count, n);
   if (n < kMaxDegree) {
-    EXPECT_STREQ(RT.roots[n + 1].method, "mark");
+    EXPECT_EQ(RT.roots[n + 1].method, kMark);
   }
   // A root missing or counted twice shows in the sum of the roots, -coef[n-1]/coef[n].
   if (n >= 1) {
@@ -113,7 +98,7 @@ TEST(SolveSweepTest, RandomEquationsGiveWholeResults) {
         Tally& tally = tallies[effort][BandOf(degree)];
         Polynomial copy = P;
         RootTable RT{};
-        for (Root& root : RT.roots) SetMethod(root, "mark");
+        for (Root& root : RT.roots) root.method = kMark;
         SolvePolynomial(copy, effort, RT);
         ASSERT_EQ(copy.degree, P.degree);
         for (int i = 0; i < kCoefficientSlots; ++i) ASSERT_EQ(copy.coef[i], P.coef[i]);

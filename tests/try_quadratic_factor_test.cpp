@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -57,21 +56,18 @@ TEST(TryQuadraticFactorTest, AcceptsAndDividesOrLeavesAllAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = c.P;
     RootTable RT{};
-    for (Root& root : RT.roots) SetMethod(root, "-----");
-    std::uint8_t rootCount = kEarlierRoots;
-    bool found = !c.found;  // written on every call
-    TryQuadraticFactor(P, c.p, c.q, found, RT, rootCount);
-
-    EXPECT_EQ(found, c.found);
+    RT.count = kEarlierRoots;
+    WorkingSolve work{c.P, RT};
+    const Polynomial& P = work.P;
+    EXPECT_EQ(TryQuadraticFactor(work, c.p, c.q, Method::kGauss), c.found);
     ASSERT_EQ(P.degree, c.after.degree);
     for (int i = 0; i <= P.degree; ++i) EXPECT_EQ(P.coef[i], c.after.coef[i]) << "coef " << i;
     if (!c.found) {
-      EXPECT_EQ(rootCount, kEarlierRoots);
+      EXPECT_EQ(RT.count, kEarlierRoots);
       continue;
     }
-    ASSERT_EQ(rootCount, kEarlierRoots + 2);
+    ASSERT_EQ(RT.count, kEarlierRoots + 2);
     const Root& first = RT.roots[kEarlierRoots + 1];
     const Root& second = RT.roots[kEarlierRoots + 2];
     EXPECT_NEAR(first.re, c.re1, 1e-18L);
@@ -79,19 +75,16 @@ TEST(TryQuadraticFactorTest, AcceptsAndDividesOrLeavesAllAlone) {
     EXPECT_NEAR(first.im, c.im1, 1e-18L);
     EXPECT_NEAR(second.re, c.re2, 1e-18L);
     EXPECT_NEAR(second.im, c.im2, 1e-18L);
-    // The caller writes the tags.
-    EXPECT_STREQ(first.method, "-----");
-    EXPECT_STREQ(second.method, "-----");
+    EXPECT_EQ(first.method, Method::kGauss);
+    EXPECT_EQ(second.method, Method::kGauss);
   }
 }
 
 TEST(TryQuadraticFactorTest, SlotsAboveTheNewDegreeKeepTheirValues) {
-  Polynomial P = PolynomialOf({1, 0, 0, -1});
   RootTable RT{};
-  std::uint8_t rootCount = 0;
-  bool found = false;
-  TryQuadraticFactor(P, 1, 1, found, RT, rootCount);
-  ASSERT_TRUE(found);
+  WorkingSolve work{PolynomialOf({1, 0, 0, -1}), RT};
+  const Polynomial& P = work.P;
+  ASSERT_TRUE(TryQuadraticFactor(work, 1, 1, Method::kBairstow));
   EXPECT_EQ(P.degree, 1);
   EXPECT_EQ(P.coef[2], 0);
   EXPECT_EQ(P.coef[3], 1);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -52,19 +51,20 @@ TEST(TryRationalCandidateTest, TestsPlusThenMinusAndDeflates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Polynomial P = c.P;
     RootTable RT{};
-    std::uint8_t rootCount = kEarlierRoots;
-    TryRationalCandidate(P, c.p, c.q, RT, rootCount, "Integ");
+    RT.count = kEarlierRoots;
+    WorkingSolve work{c.P, RT};
+    const Polynomial& P = work.P;
+    TryRationalCandidate(work, c.p, c.q, Method::kInteger);
 
-    ASSERT_EQ(rootCount, kEarlierRoots + c.roots.size());
+    ASSERT_EQ(RT.count, kEarlierRoots + c.roots.size());
     for (std::size_t i = 0; i < c.roots.size(); ++i) {
       const Root& root = RT.roots[kEarlierRoots + 1 + i];
       EXPECT_EQ(root.re, c.roots[i]) << "root " << i;
       // -p is negated as an integer, so p = 0 gives +0 twice.
       EXPECT_EQ(std::signbit(root.re), std::signbit(c.roots[i])) << "root " << i;
       EXPECT_EQ(root.im, 0) << "root " << i;
-      EXPECT_STREQ(root.method, "Integ") << "root " << i;
+      EXPECT_EQ(root.method, Method::kInteger) << "root " << i;
     }
     ASSERT_EQ(P.degree + 1u, c.remaining.size());
     for (int i = 0; i <= P.degree; ++i) {
@@ -73,44 +73,26 @@ TEST(TryRationalCandidateTest, TestsPlusThenMinusAndDeflates) {
   }
 }
 
-TEST(TryRationalCandidateTest, DeflationLeavesOldSlotsAndKeepsFiveTagCharacters) {
-  Polynomial P = PolynomialOf({1, -6, 11, -6});  // (x - 1)(x - 2)(x - 3)
+TEST(TryRationalCandidateTest, DeflationLeavesOldSlots) {
   RootTable RT{};
-  std::uint8_t rootCount = 0;
-  TryRationalCandidate(P, 1, 1, RT, rootCount, "Ratnl+");
-  ASSERT_EQ(rootCount, 1);
-  EXPECT_STREQ(RT.roots[1].method, "Ratnl");
+  WorkingSolve work{PolynomialOf({1, -6, 11, -6}), RT};  // (x - 1)(x - 2)(x - 3)
+  const Polynomial& P = work.P;
+  TryRationalCandidate(work, 1, 1, Method::kRational);
+  ASSERT_EQ(RT.count, 1);
+  EXPECT_EQ(RT.roots[1].method, Method::kRational);
   EXPECT_EQ(P.degree, 2);
   EXPECT_EQ(P.coef[3], 1);  // the old leading slot is not cleared
 }
 
 // The operation as it reads: p/q, then -p/q on what the first test left.
-void PlainTestValue(Polynomial& P, long double x, RootTable& RT, std::uint8_t& rootCount,
-                    const char* tag) {
-  const int n = P.degree;
-  if (n == 0 || n > kMaxDegree || rootCount >= kMaxDegree) return;
-  long double b[kCoefficientSlots];
-  b[n + 1] = 0;
-  for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + P.coef[i];
-  if (!(std::fabs(b[0]) <= kRationalCandidateTolerance)) return;
-  rootCount = static_cast<std::uint8_t>(rootCount + 1);
-  RT.roots[rootCount].re = x;
-  RT.roots[rootCount].im = 0;
-  SetMethod(RT.roots[rootCount], tag);
-  P.degree = static_cast<std::uint8_t>(n - 1);
-  for (int i = 0; i < n; ++i) P.coef[i] = b[i + 1];
-}
-
-void PlainTryRationalCandidate(Polynomial& P, std::int32_t p, std::int32_t q, RootTable& RT,
-                               std::uint8_t& rootCount, const char* tag) {
-  PlainTestValue(P, static_cast<long double>(p) / q, RT, rootCount, tag);
-  PlainTestValue(P, static_cast<long double>(-static_cast<std::int64_t>(p)) / q, RT, rootCount,
-                 tag);
+void PlainTryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q) {
+  TryRealRoot(work, static_cast<long double>(p) / q, Method::kRational);
+  TryRealRoot(work, static_cast<long double>(-static_cast<std::int64_t>(p)) / q,
+              Method::kRational);
 }
 
 TEST(TryRationalCandidateTest, SameAsTestingOneValueAfterTheOther) {
-  std::mt19937 rng(20240613);
-  const auto draw = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  Draws draw(20240613);
   for (int trial = 0; trial < 3000; ++trial) {
     // A product of factors q·x - p, some repeated, some with both signs, times a random tail,
     // offered its own roots, their negatives and near misses.
@@ -138,19 +120,19 @@ TEST(TryRationalCandidateTest, SameAsTestingOneValueAfterTheOther) {
       }
       ++P.degree;
     }
-    const auto [p, q] = !roots.empty() && draw(0, 3) > 0 ? roots[rng() % roots.size()]
-                                                          : std::make_pair(draw(0, 40), draw(1, 8));
+    const std::pair<int, int> candidate = !roots.empty() && draw(0, 3) > 0
+                                              ? roots[draw.Below(roots.size())]
+                                              : std::make_pair(draw(0, 40), draw(1, 8));
+    const int p = candidate.first;
+    const int q = candidate.second;
     SCOPED_TRACE(testing::Message() << "trial " << trial << ", p/q = " << p << "/" << q);
-    RootTable RT{};
-    RootTable plainRT{};
-    std::uint8_t rootCount = static_cast<std::uint8_t>(draw(0, 2) == 0 ? 29 : 0);
-    std::uint8_t plainCount = rootCount;
-    Polynomial plainP = P;
-    TryRationalCandidate(P, p, q, RT, rootCount, "Ratnl");
-    PlainTryRationalCandidate(plainP, p, q, plainRT, plainCount, "Ratnl");
-    ASSERT_TRUE(SameBits(P, plainP));
-    ASSERT_TRUE(SameBits(RT, plainRT));
-    ASSERT_EQ(rootCount, plainCount);
+    // Now and then the table has room for one root only.
+    RootTable before{};
+    before.count = static_cast<std::uint8_t>(draw(0, 2) == 0 ? 29 : 0);
+    ASSERT_TRUE(SameAsPlain(
+        P, before,
+        [p, q](WorkingSolve& work) { TryRationalCandidate(work, p, q, Method::kRational); },
+        [p, q](WorkingSolve& work) { PlainTryRationalCandidate(work, p, q); }));
   }
 }
 

@@ -24,7 +24,7 @@ std::string ResultText(const Polynomial& equation, std::uint8_t effort) {
   std::string text = "solved";
   for (int i = 1; i <= equation.degree; ++i) {
     const Root& root = result.roots[i];
-    text += ' ' + Hex(root.re) + ' ' + Hex(root.im) + ' ' + root.method;
+    text += ' ' + Hex(root.re) + ' ' + Hex(root.im) + ' ' + MethodTag(root.method);
   }
   return text;
 }

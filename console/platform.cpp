@@ -46,11 +46,15 @@ StandardOutput::StandardOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
 void StandardOutput::WriteBuffered() {
   const char* next = pbase();
   const char* const end = pptr();
-  // Each pass writes at least one byte or throws, unless interrupted or not yet ready.
+  // Each pass writes at least one byte or throws, unless interrupted or not yet ready. A
+  // write that takes nothing would never end the loop, so it counts as an output error.
   while (next < end) {
     const ssize_t n = write(STDOUT_FILENO, next, static_cast<std::size_t>(end - next));
-    if (n >= 0) {
+    if (n > 0) {
       next += n;
+    } else if (n == 0) {
+      setp(buffer_, buffer_ + sizeof buffer_);
+      throw WriteError(EIO);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
       AwaitReady(STDOUT_FILENO, POLLOUT);
     } else if (errno != EINTR) {

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -77,21 +75,7 @@ class TerminalSession {
 
   // Reads until done() holds, the program closes the terminal, or timeoutMs passes.
   void ReadUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done() && !closed_) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return;
-      pollfd fd{master_, POLLIN, 0};
-      if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
-      char buffer[4096];
-      const ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n > 0) {
-        output.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        closed_ = true;  // EIO: every slave descriptor is closed
-      }
-    }
+    if (!closed_) closed_ = !ReadFromChild(master_, output, done, timeoutMs);
   }
 
   // Where needle starts in the output after position from, once read; npos if it never came.

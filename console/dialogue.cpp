@@ -134,8 +134,7 @@ std::optional<int> Dialogue::AskDegree() {
     if (status == TokenStatus::kTooLong) return NotANumber(token);
     const DegreeText text = ParseDegree(token);
     if (text.kind == DegreeKind::kNotInteger) {
-      long double ignored;
-      if (ParseReal(token, ignored)) {
+      if (ParseReal(token)) {
         return Fail("the degree must be written with digits only, like 4, not " + Quote(token) +
                     ".");
       }
@@ -158,9 +157,10 @@ std::optional<int> Dialogue::TypeCoefficients() {
     if (status == TokenStatus::kEnd) {
       return Fail("the input ended before the last coefficient of the equation.");
     }
-    long double value = 0;
-    if (status == TokenStatus::kTooLong || !ParseReal(token, value)) return NotANumber(token);
-    equation_.coef[i] = value;
+    const std::optional<long double> value =
+        status == TokenStatus::kTooLong ? std::nullopt : ParseReal(token);
+    if (!value) return NotANumber(token);
+    equation_.coef[i] = *value;
   }
   return std::nullopt;
 }

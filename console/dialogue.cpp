@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <ios>
 #include <optional>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
+#include "console/quote.h"
 #include "console/report.h"
 #include "console/scale_small_equation.h"
 #include "console/stream_errors.h"
@@ -21,8 +21,6 @@ namespace {
 // A random leading coefficient is drawn again while it is 0; the chance of 0 is 1/100, so
 // this many draws practically never all give 0.
 constexpr int kMaxLeadingDraws = 1000;
-// How much of an offending token an error message quotes.
-constexpr std::size_t kQuotedLength = 64;
 // Stands on a terminal while the program waits; the times replace it after the pause.
 constexpr char kPausePrompt[] = "Press [ENTER] to continue ";
 // How long the pause prompt stands before the times replace it.
@@ -50,23 +48,6 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-// The token in quotes, control characters escaped, cut after kQuotedLength characters.
-std::string Quote(const std::string& token) {
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < token.size() && i < kQuotedLength; ++i) {
-    const unsigned char c = static_cast<unsigned char>(token[i]);
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      quoted += escaped;
-    } else {
-      quoted += static_cast<char>(c);
-    }
-  }
-  if (token.size() > kQuotedLength) quoted += "...";
-  return quoted + "\"";
-}
-
 // The equation with its zero leading coefficients dropped; when every coefficient is zero,
 // degree 0 with a zero constant.
 Polynomial WithoutLeadingZeros(const Polynomial& equation) {
@@ -81,6 +62,7 @@ class Dialogue {
       : out_(console.out),
         err_(console.err),
         terminal_(console.terminal),
+        clearScreen_(console.terminal && console.escapes),
         platform_(platform),
         options_(options),
         keyboard_(console.in, console.out) {}
@@ -98,15 +80,24 @@ class Dialogue {
   void AwaitEnter();
 
   int Fail(const std::string& message) {
+    // After Ctrl-D in the middle of a typed line, the typed text still stands on that line.
+    if (terminal_ && keyboard_.EndedMidLine()) out_ << '\n';
     out_.flush();
     err_ << "tornal: " << message << '\n' << std::flush;
     return kExitBadInput;
   }
   int NotANumber(const std::string& token) { return Fail(Quote(token) + " is not a number."); }
+  // Reading goes on as if the text were blank; the warning only says what was thrown away.
+  void Warn(const std::string& discarded, const char* where) {
+    if (discarded.empty()) return;
+    out_.flush();
+    err_ << "tornal: ignored " << Quote(discarded) << ' ' << where << ".\n" << std::flush;
+  }
 
   std::ostream& out_;
   std::ostream& err_;
   const bool terminal_;
+  const bool clearScreen_;
   Platform& platform_;
   const Options options_;
   Keyboard keyboard_;
@@ -118,7 +109,7 @@ class Dialogue {
 // Every pass reads at least one token or ends the program, so the input bounds the loop.
 int Dialogue::Run() {
   for (;;) {
-    if (terminal_) WriteClearScreen(out_);
+    if (clearScreen_) WriteClearScreen(out_);
     if (std::optional<int> status = AskDegree()) return *status;
     out_ << "Coefficients following the decreasing powers of 'x' : \n\n";
     if (options_.random) {
@@ -143,13 +134,13 @@ std::optional<int> Dialogue::AskDegree() {
     if (status == TokenStatus::kTooLong) return NotANumber(token);
     const DegreeText text = ParseDegree(token);
     if (text.kind == DegreeKind::kNotInteger) {
-      long double ignored;
-      if (ParseReal(token, ignored)) {
-        return Fail("the degree must be a whole number, not " + Quote(token) + ".");
+      if (ParseReal(token)) {
+        return Fail("the degree must be written with digits only, like 4, not " + Quote(token) +
+                    ".");
       }
       return NotANumber(token);
     }
-    keyboard_.DiscardLine();
+    Warn(keyboard_.DiscardLine(), "after the degree");
     out_ << '\n';
     if (text.kind == DegreeKind::kValid) {
       equation_.degree = static_cast<std::uint8_t>(text.value);
@@ -166,9 +157,10 @@ std::optional<int> Dialogue::TypeCoefficients() {
     if (status == TokenStatus::kEnd) {
       return Fail("the input ended before the last coefficient of the equation.");
     }
-    long double value = 0;
-    if (status == TokenStatus::kTooLong || !ParseReal(token, value)) return NotANumber(token);
-    equation_.coef[i] = value;
+    const std::optional<long double> value =
+        status == TokenStatus::kTooLong ? std::nullopt : ParseReal(token);
+    if (!value) return NotANumber(token);
+    equation_.coef[i] = *value;
   }
   return std::nullopt;
 }
@@ -238,17 +230,30 @@ void Dialogue::ShowTimes(TimeOfDay begin, TimeOfDay end) {
 }
 
 // The two line reads that end every equation: the first finishes the line still open after
-// the last coefficient, the second waits for the user's Enter.
+// the last coefficient (random coefficients leave none open, so it waits for a line), the
+// second waits for the user's Enter.
 void Dialogue::AwaitEnter() {
-  keyboard_.DiscardLine();
-  keyboard_.DiscardLine();
+  if (options_.random) {
+    Warn(keyboard_.DiscardLine(), "at the pause");
+  } else {
+    const std::string& rest = keyboard_.DiscardLine();
+    // At a terminal the line of the times is still open.
+    if (terminal_ && !rest.empty()) out_ << '\n';
+    Warn(rest, "after the last coefficient");
+  }
+  Warn(keyboard_.DiscardLine(), "at the pause");
 }
 
 int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                        Platform& platform) {
+  if (!arguments.empty() && arguments[0] == "--version") {
+    console.out << "tornal " << TORNAL_VERSION << '\n';
+    return kExitSuccess;
+  }
   const Options options = ReadOptions(arguments);
   if (!options.valid) {
-    WriteUsage(console.out, console.terminal);
+    WriteUsage(console.out, {console.terminal, console.terminal && console.escapes,
+                             console.utf8});
     return kExitSuccess;
   }
   Dialogue dialogue(console, platform, options);

@@ -24,11 +24,16 @@ struct ConsoleStreams {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  // Standard output is a terminal: clear screen, bell, pause and the times over the prompt.
+  // Standard output is a terminal: bell, pause and the times over the prompt.
   bool terminal;
+  // The terminal, if it is one, takes escape sequences: the screen is cleared.
+  bool escapes = true;
+  // The locale's character set is UTF-8: the usage box is drawn with line-drawing characters.
+  bool utf8 = true;
 };
 
-// arguments are the command-line arguments after the program name. Returns the exit status;
+// arguments are the command-line arguments after the program name; "--version" as the first
+// writes the program's name and version. Returns the exit status;
 // never exits, never throws, and never reads past the end of input. The buffers of in and out
 // may throw ReadError and WriteError (console/stream_errors.h): the run ends there with a
 // message and kExitIoError. out is made to pass on exceptions from its buffer, and flushed at

@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
   std::istream in(&input);
   std::ostream out(&output);
   tornal::SystemPlatform platform;
-  const tornal::ConsoleStreams console{in, out, std::cerr, tornal::StandardOutputIsTerminal()};
+  const tornal::ConsoleStreams console{in, out, std::cerr, tornal::StandardOutputIsTerminal(),
+                                       tornal::TerminalTakesEscapes(), tornal::LocaleIsUtf8()};
   return tornal::RunProgram(arguments, console, platform);
 }

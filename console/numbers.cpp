@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/engine.h"
@@ -47,15 +48,32 @@ locale_t CLocale() {
   return c;
 }
 
+// An optional sign and at most this many digits: below 2^64, so the 64-bit significand holds
+// the value exactly and no decimal conversion is needed.
+constexpr std::size_t kExactIntegerDigits = 19;
+
+std::optional<long double> ExactInteger(const std::string& text) {
+  const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const std::size_t digits = text.size() - start;
+  if (digits == 0 || digits > kExactIntegerDigits) return std::nullopt;
+  std::uint64_t magnitude = 0;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  const long double value = static_cast<long double>(magnitude);
+  return text[0] == '-' ? -value : value;
+}
+
 }  // namespace
 
-bool ParseReal(const std::string& text, long double& value) {
-  if (!IsDecimalNumber(text)) return false;
+std::optional<long double> ParseReal(const std::string& text) {
+  if (const std::optional<long double> integer = ExactInteger(text)) return integer;
+  if (!IsDecimalNumber(text)) return std::nullopt;
   char* end = nullptr;
   const long double parsed = strtold_l(text.c_str(), &end, CLocale());
-  if (end != text.c_str() + text.size() || std::isinf(parsed)) return false;
-  value = parsed;
-  return true;
+  if (end != text.c_str() + text.size() || std::isinf(parsed)) return std::nullopt;
+  return parsed;
 }
 
 DegreeText ParseDegree(const std::string& text) {

@@ -4,6 +4,7 @@
 #define TORNAL_CONSOLE_NUMBERS_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "console/ten_decimals.h"
@@ -14,7 +15,7 @@ namespace tornal {
 // "5." count), an optional exponent. Rejects everything else (inf, nan, hexadecimal, "2,5",
 // trailing characters) and values too large for long double; values too small round to a
 // subnormal or zero. The decimal point is always '.', whatever the locale.
-bool ParseReal(const std::string& text, long double& value);
+std::optional<long double> ParseReal(const std::string& text);
 
 enum class DegreeKind {
   kValid,       // an integer from 0 to 30

@@ -1,11 +1,15 @@
 #include "console/platform.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "console/stream_errors.h"
@@ -42,11 +46,15 @@ StandardOutput::StandardOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
 void StandardOutput::WriteBuffered() {
   const char* next = pbase();
   const char* const end = pptr();
-  // Each pass writes at least one byte or throws, unless interrupted or not yet ready.
+  // Each pass writes at least one byte or throws, unless interrupted or not yet ready. A
+  // write that takes nothing would never end the loop, so it counts as an output error.
   while (next < end) {
     const ssize_t n = write(STDOUT_FILENO, next, static_cast<std::size_t>(end - next));
-    if (n >= 0) {
+    if (n > 0) {
       next += n;
+    } else if (n == 0) {
+      setp(buffer_, buffer_ + sizeof buffer_);
+      throw WriteError(EIO);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
       AwaitReady(STDOUT_FILENO, POLLOUT);
     } else if (errno != EINTR) {
@@ -106,6 +114,19 @@ int SystemPlatform::Random(int n) {
 }
 
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+bool TerminalTakesEscapes() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+// A locale the system does not know leaves "C", whose character set is ASCII.
+bool LocaleIsUtf8() {
+  setlocale(LC_CTYPE, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  setlocale(LC_CTYPE, "C");
+  return utf8;
+}
 
 void WriteClearScreen(std::ostream& out) { out << "\x1b[H\x1b[2J"; }
 

@@ -75,7 +75,15 @@ class StandardOutput final : public std::streambuf {
 
 bool StandardOutputIsTerminal();
 
-// Terminal control: only written when standard output is a terminal.
+// TERM is set and names a terminal other than "dumb", so escape sequences may be written.
+bool TerminalTakesEscapes();
+
+// The character set of the user's locale (LC_ALL, LC_CTYPE, LANG) is UTF-8. The program's own
+// locale stays "C" throughout.
+bool LocaleIsUtf8();
+
+// Terminal control: the clear screen only written to a terminal that takes escape sequences,
+// the others only to a terminal.
 void WriteClearScreen(std::ostream& out);
 void WriteBell(std::ostream& out);
 // Back to the first column of the current line, so the next text overwrites it.

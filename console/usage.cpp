@@ -10,9 +10,19 @@ namespace {
 constexpr int kBoxIndent = 10;
 constexpr int kBoxInner = 60;  // columns between the two frame characters
 
-const char kHorizontal[] = "─";
-const char kVertical[] = "│";
-const char kArrow[] = "►";
+// The frame and the arrow in one character set.
+struct BoxCharacters {
+  const char* horizontal;
+  const char* vertical;
+  const char* topLeft;
+  const char* topRight;
+  const char* bottomLeft;
+  const char* bottomRight;
+  const char* arrow;
+};
+
+constexpr BoxCharacters kLineDrawing{"─", "│", "┌", "┐", "└", "┘", "►"};
+constexpr BoxCharacters kAscii{"-", "|", "+", "+", "+", "+", ">"};
 
 std::string Repeat(const char* piece, int count) {
   std::string s;
@@ -34,34 +44,34 @@ std::string Row(const char* left, const std::string& content, const char* right)
          std::string(kBoxInner - Columns(content), ' ') + right;
 }
 
-std::string Inner(const std::string& content) { return Row(kVertical, content, kVertical); }
-
 }  // namespace
 
-void WriteUsage(std::ostream& out, bool terminal) {
-  const std::string empty = Inner("");
-  const std::string rows[] = {
-      Row("┌", Repeat(kHorizontal, 13) + " RESOLUTION OF POLYNOMIAL EQUATIONS " +
-                   Repeat(kHorizontal, 11), "┐"),
-      empty,
-      Inner(std::string("   Usage ") + kArrow + " TORNAL option1 option2"),
-      empty,
-      Inner("   where"),
-      empty,
-      Inner("        option1 = 0 or 1"),
-      empty,
-      Inner("        option2 = K, to enter coefficients by keyboard"),
-      empty,
-      Inner("        option2 = R, to generate ramdomly the coefficients"),
-      empty,
-      Inner(std::string("   Example ") + kArrow + " TORNAL 0 R"),
-      empty,
-      Row("└", Repeat(kHorizontal, kBoxInner), "┘"),
+void WriteUsage(std::ostream& out, UsageStyle style) {
+  const BoxCharacters& box = style.lineDrawing ? kLineDrawing : kAscii;
+  const auto inner = [&box](const std::string& content) {
+    return Row(box.vertical, content, box.vertical);
   };
-  if (terminal) {
-    WriteClearScreen(out);
-    WriteBell(out);
-  }
+  const std::string empty = inner("");
+  const std::string rows[] = {
+      Row(box.topLeft, Repeat(box.horizontal, 13) + " RESOLUTION OF POLYNOMIAL EQUATIONS " +
+                           Repeat(box.horizontal, 11), box.topRight),
+      empty,
+      inner(std::string("   Usage ") + box.arrow + " tornal option1 option2"),
+      empty,
+      inner("   where"),
+      empty,
+      inner("        option1 = 0 or 1"),
+      empty,
+      inner("        option2 = K, to enter coefficients by keyboard"),
+      empty,
+      inner("        option2 = R, to generate randomly the coefficients"),
+      empty,
+      inner(std::string("   Example ") + box.arrow + " tornal 0 R"),
+      empty,
+      Row(box.bottomLeft, Repeat(box.horizontal, kBoxInner), box.bottomRight),
+  };
+  if (style.clearScreen) WriteClearScreen(out);
+  if (style.bell) WriteBell(out);
   out << '\n';
   for (const std::string& row : rows) out << row << '\n';
   out << '\n';

@@ -6,8 +6,15 @@
 
 namespace tornal {
 
-// Clear screen and bell only on a terminal; the line end after the bell stays either way.
-void WriteUsage(std::ostream& out, bool terminal);
+struct UsageStyle {
+  bool bell;         // standard output is a terminal
+  bool clearScreen;  // a terminal that takes escape sequences
+  // The character set is UTF-8: line-drawing characters and an arrow; otherwise + - | and >.
+  bool lineDrawing;
+};
+
+// The line end after the bell stays without the bell as well.
+void WriteUsage(std::ostream& out, UsageStyle style);
 
 }  // namespace tornal
 

@@ -63,8 +63,9 @@ class FuzzPlatform final : public Platform {
 // A report writes at most 31 rows of two fields, and a field of the largest values has
 // about 4950 characters; every equation needs at least one byte of input.
 constexpr std::size_t kOutputPerInputByte = 31 * 2 * 5000 + 1000;
-// The longest message: a fixed text and a token quoted to 64 characters, each escaped.
-constexpr std::size_t kMaxErrorLength = 400;
+// The longest message or warning line: a fixed text and a token quoted to 64 characters,
+// each escaped.
+constexpr std::size_t kMaxMessageLength = 400;
 
 void Check(bool condition, const char* what) {
   if (condition) return;
@@ -74,6 +75,23 @@ void Check(bool condition, const char* what) {
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool StartsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+
+// The lines of the error stream: warnings for discarded text, then at most one message that
+// ends the run. Returns whether the last line is such a message.
+bool CheckErrorLines(const std::string& err) {
+  std::istringstream lines(err);
+  bool message = false;
+  for (std::string line; std::getline(lines, line);) {
+    Check(!message, "nothing after the message that ends the run");
+    Check(StartsWith(line, "tornal: "), "every line names the program");
+    Check(line.size() <= kMaxMessageLength, "a short line");
+    message = !StartsWith(line, "tornal: ignored \"");
+  }
+  Check(err.empty() || err.back() == '\n', "whole lines");
+  return message;
 }
 
 }  // namespace
@@ -96,14 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!watched.readAfterEnd(), "input read after its end");
   Check(status == kExitSuccess || status == kExitBadInput, "exit status 0 or 106");
   const std::string text = out.str();
+  const bool message = CheckErrorLines(err.str());
   if (status == kExitSuccess) {
     Check(watched.ended() || EndsWith(text, "The resolution can't be completed. I'm sorry.\n"),
           "exit 0 only at end of input or after the apology");
-    Check(err.str().empty(), "no message on a normal end");
+    Check(!message, "only warnings on a normal end");
   } else {
-    Check(err.str().rfind("tornal: ", 0) == 0, "a message for a bad input");
+    Check(message, "a message for a bad input");
   }
   Check(text.size() <= (typed.size() + 1) * kOutputPerInputByte, "output bounded by the input");
-  Check(err.str().size() <= kMaxErrorLength, "a short message");
+  // Every warning quotes at least one byte of the input.
+  Check(err.str().size() <= (typed.size() + 1) * kMaxMessageLength, "errors bounded by the input");
   return 0;
 }

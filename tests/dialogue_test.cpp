@@ -21,11 +21,11 @@ struct Outcome {
 };
 
 Outcome Dialogue(const std::vector<std::string>& arguments, const std::string& input,
-             FakePlatform& platform, bool terminal = false) {
+             FakePlatform& platform, bool terminal = false, bool escapes = true) {
   std::istringstream in(input);
   std::ostringstream out, err;
   Outcome run;
-  run.status = RunProgram(arguments, {in, out, err, terminal}, platform);
+  run.status = RunProgram(arguments, {in, out, err, terminal, escapes}, platform);
   run.out = out.str();
   run.err = err.str();
   std::getline(in, run.rest, '\0');
@@ -90,6 +90,13 @@ TEST(DialogueTest, Options) {
   }
 }
 
+TEST(DialogueTest, Version) {
+  const Outcome run = Dialogue({"--version", "1"}, "1\n2 -1\n\n");
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_EQ(run.out, std::string("tornal ") + TORNAL_VERSION + "\n");
+  EXPECT_EQ(run.rest, "1\n2 -1\n\n");
+}
+
 TEST(DialogueTest, EffortReachesTheSolve) {
   // x² - 51x: the integer scan reaches 51 at effort 1 only.
   EXPECT_EQ(Count(Dialogue({"1"}, "2\n1 -51 0\n\n").out, "Integ"), 2);
@@ -117,13 +124,16 @@ TEST(DialogueTest, DegreeAndEndOfInput) {
       {"31", "31\n2\n1 -3 2\n\n", kExitSuccess, 3, 1, 1, ""},
       {"negative", "-1\n", kExitSuccess, 2, 1, 0, ""},
       {"too long for any integer type", "99999999999999999999\n", kExitSuccess, 2, 1, 0, ""},
-      {"rest of the line discarded", "40 2\n1\n1 -1\n\n", kExitSuccess, 3, 1, 1, ""},
+      {"rest of the line discarded", "40 2\n1\n1 -1\n\n", kExitSuccess, 3, 1, 1,
+       "tornal: ignored \"2\" after the degree.\n"},
       // 0 and 1 are solved although the prompt names 2.
       {"degree 1", "1\n2 -1\n\n", kExitSuccess, 2, 0, 1, ""},
       {"degree 0", "0\n5\n\n", kExitSuccess, 2, 0, 1, ""},
       // Text that is not a number, or not a whole degree.
       {"word", "abc\n", kExitBadInput, 1, 0, 0, "\"abc\""},
       {"fraction", "2.5\n", kExitBadInput, 1, 0, 0, "\"2.5\""},
+      {"whole number with a point", "2.0\n", kExitBadInput, 1, 0, 0,
+       "tornal: the degree must be written with digits only, like 4, not \"2.0\".\n"},
       {"bad coefficient", "2\n1 x 2\n", kExitBadInput, 1, 0, 0, "\"x\""},
       {"comma", "2\n1 2,5 2\n", kExitBadInput, 1, 0, 0, "\"2,5\""},
       {"infinity", "1\ninf 1\n", kExitBadInput, 1, 0, 0, "\"inf\""},
@@ -149,6 +159,75 @@ TEST(DialogueTest, DegreeAndEndOfInput) {
       EXPECT_LT(run.err.size(), 200u);
     }
   }
+}
+
+// At a terminal, input that ends in the middle of a line leaves what was typed on the screen
+// without a line end: the message gets a line of its own.
+TEST(DialogueTest, MessageAfterInputEndedMidLine) {
+  struct Case {
+    const char* name;
+    std::string input;
+    bool terminal;
+    std::string outEnd;
+  };
+  const std::string heading = "'x' : \n\n";
+  const Case cases[] = {
+      {"terminal, mid-line", "2\n1 -3", true, heading + "\n"},
+      {"terminal, mid-line after blanks", "2\n1 -3 ", true, heading + "\n"},
+      {"terminal, a bad number mid-line", "2\n1 x", true, heading + "\n"},
+      {"terminal, at a line start", "2\n1 -3\n", true, heading},
+      {"terminal, the degree line ended by Ctrl-D", "2", true, heading},
+      {"pipe, mid-line", "2\n1 -3", false, heading},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform platform;
+    const Outcome run = Dialogue({"1", "K"}, c.input, platform, c.terminal);
+    EXPECT_EQ(run.status, kExitBadInput);
+    ASSERT_GE(run.out.size(), c.outEnd.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - c.outEnd.size()), c.outEnd);
+  }
+}
+
+// Discarded text that is not blank is named on the error stream; reading goes on as if it
+// were blank.
+TEST(DialogueTest, WarningsForDiscardedText) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int tables;
+    std::string err;
+  };
+  const std::string cut(64, 'x');
+  const Case cases[] = {
+      {"after the degree", {"1", "K"}, "2 x\n1 -3 2\n\n", 1,
+       "tornal: ignored \"x\" after the degree.\n"},
+      {"a coefficient too many", {"1", "K"}, "2\n1 0 -1 7\n\n", 1,
+       "tornal: ignored \"7\" after the last coefficient.\n"},
+      {"the empty line missing", {"1", "K"}, "2\n1 -3 2\n3\n2\n1 -3 2\n\n", 2,
+       "tornal: ignored \"3\" at the pause.\n"},
+      {"after every-number-is-a-root", {"1", "K"}, "1\n0 0 x\n\n", 0,
+       "tornal: ignored \"x\" after the last coefficient.\n"},
+      // Every draw of the fake platform is 0, so no table.
+      {"random, at both reads", {"1", "R"}, "1\n a b \n c\n", 0,
+       "tornal: ignored \"a b\" at the pause.\ntornal: ignored \"c\" at the pause.\n"},
+      {"cut like an error quote", {"1", "K"}, "1\n1 -1 " + cut + "yz \n\n", 1,
+       "tornal: ignored \"" + cut + "...\" after the last coefficient.\n"},
+      {"blanks, tabs and carriage returns are no text", {"1", "K"},
+       "2 \t\r\n1 -3 2 \t \r\n \r\n", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Dialogue(c.arguments, c.input);
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(Count(run.out, "Solution:"), c.tables);
+    EXPECT_EQ(run.err, c.err);
+  }
+  // At a terminal the warning after the coefficients does not run on from the times.
+  FakePlatform platform;
+  const Outcome run = Dialogue({"1", "K"}, "1\n1 -1 7\n\n", platform, true);
+  EXPECT_TRUE(Contains(run.out, "End at  9: 5: 3: 8  \n")) << run.out;
 }
 
 TEST(DialogueTest, WholeOutputOfOneEquation) {
@@ -235,20 +314,24 @@ TEST(DialogueTest, TerminalOnlyBytes) {
   struct Case {
     const char* name;
     bool terminal;
+    bool escapes;
   };
-  const Case cases[] = {{"pipe", false}, {"terminal", true}};
+  const Case cases[] = {
+      {"pipe", false, true}, {"terminal", true, true}, {"terminal without escapes", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform platform;
-    const Outcome run = Dialogue({"1", "K"}, "2\n1 -3 2\n\n", platform, c.terminal);
-    EXPECT_EQ(Count(run.out, "\x1b[H\x1b[2J"), c.terminal ? 2 : 0);
-    EXPECT_EQ(Contains(run.out, "\x1b"), c.terminal);
+    const bool clears = c.terminal && c.escapes;
+    const Outcome run =
+        Dialogue({"1", "K"}, "2\n1 -3 2\n\n", platform, c.terminal, c.escapes);
+    EXPECT_EQ(Count(run.out, "\x1b[H\x1b[2J"), clears ? 2 : 0);
+    EXPECT_EQ(Contains(run.out, "\x1b"), clears);
     EXPECT_EQ(Contains(run.out, "Press [ENTER] to continue \r   Begin at"), c.terminal);
     EXPECT_EQ(Contains(run.out, "Press"), c.terminal);
     EXPECT_EQ(Contains(run.out, "\r"), c.terminal);
     EXPECT_EQ(platform.pauses, c.terminal ? std::vector<int>{1500} : std::vector<int>{});
-    EXPECT_EQ(Dialogue({}, "", platform, c.terminal).out.find("\x1b[H\x1b[2J\a\n"),
-              c.terminal ? 0 : std::string::npos);
+    const std::string usage = Dialogue({}, "", platform, c.terminal, c.escapes).out;
+    EXPECT_EQ(usage.find(clears ? "\x1b[H\x1b[2J\a\n" : c.terminal ? "\a\n" : "\n"), 0u);
   }
 }
 

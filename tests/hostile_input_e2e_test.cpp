@@ -47,7 +47,8 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // Bytes that are no number: quoted, control characters escaped.
       {"a NUL byte", std::string("2\n1 \0 2\n", 8), 106, {}, "\"\\x00\" is not a number"},
       {"a NUL byte in a number", std::string("2\n1 2\0 2\n", 9), 106, {}, "\"2\\x00\""},
-      {"invalid UTF-8", "2\n1 \xff\xfe 2\n", 106, {}, "\"\xff\xfe\" is not a number"},
+      {"invalid UTF-8", "2\n1 \xff\xfe 2\n", 106, {}, "\"\\xFF\\xFE\" is not a number"},
+      {"valid UTF-8", "2\n1 \xc2\xbd 2\n", 106, {}, "\"\xc2\xbd\" is not a number"},
       {"a NUL byte as the degree", std::string("\0\n", 2), 106, {}, "\"\\x00\""},
       // The limits of the type: beyond its range no number, below it zero.
       {"1e99999 as a coefficient", "2\n1 1e99999 2\n", 106, {}, "\"1e99999\" is not a number"},
@@ -61,6 +62,11 @@ TEST(HostileInputTest, DefinedOutcomes) {
       // A degree far beyond any integer type is asked again.
       {"degree 99999999999999999999", "99999999999999999999\n2\n1 -3 2\n\n", 0,
        {std::string(kPrompt) + "\n" + kAskedAgain + kPrompt, "   2        2.0000000000"}, ""},
+      // Text thrown away is named, and reading goes on as if it were not there.
+      {"a coefficient too many", "2\n1 0 -1 7\n\n", 0, {"   2       -1.0000000000"},
+       "tornal: ignored \"7\" after the last coefficient.\n"},
+      {"an empty line missing", "2\n1 -3 2\n3\n2\n1 -3 2\n\n", 0, {"   2        2.0000000000"},
+       "tornal: ignored \"3\" at the pause.\n"},
       // p² or 4q beyond the range of the type: the closed form scales, the roots are found.
       {"p squared beyond the range", "2\n1 1e3000 1\n\n", 0,
        {"   1       -0.0000000000        0.0000000000       R     SecDg"}, ""},

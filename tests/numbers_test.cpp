@@ -26,6 +26,10 @@ TEST(ParseRealTest, AcceptsDecimalNumbers) {
       {"0.1", 0.1L},
       {".5", 0.5L},
       {"5.", 5},
+      // Integers of up to 19 digits are exact; longer ones are rounded once.
+      {"9999999999999999999", 9999999999999999999.0L},
+      {"-1234567890123456789", -1234567890123456789.0L},
+      {"18446744073709551617", 18446744073709551616.0L},
       // Exponents.
       {"1e3", 1000},
       {"1E-3", 1e-3L},
@@ -43,10 +47,10 @@ TEST(ParseRealTest, AcceptsDecimalNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
-    long double value = 12345;
-    ASSERT_TRUE(ParseReal(c.text, value));
-    EXPECT_EQ(value, c.expected);
-    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+    const std::optional<long double> value = ParseReal(c.text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, c.expected);
+    EXPECT_EQ(std::signbit(*value), std::signbit(c.expected));
   }
 }
 
@@ -66,9 +70,7 @@ TEST(ParseRealTest, RejectsEverythingElse) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    long double value = 12345;
-    EXPECT_FALSE(ParseReal(text, value));
-    EXPECT_EQ(value, 12345) << "value written on failure";
+    EXPECT_FALSE(ParseReal(text).has_value());
   }
 }
 

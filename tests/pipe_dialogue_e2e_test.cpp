@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <string>
+
+#include "tests/program_runner.h"
 
 namespace tornal {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 class PipeSession {
  public:
@@ -60,21 +57,9 @@ class PipeSession {
 
   // Reads until needle has arrived after position from, or timeoutMs passes; where it starts.
   std::size_t ReadUntil(const std::string& needle, std::size_t from, int timeoutMs = 5000) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (output.find(needle, from) == std::string::npos) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) break;
-      pollfd ready{fromProgram_, POLLIN, 0};
-      if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
-      char buffer[4096];
-      const ssize_t n = read(fromProgram_, buffer, sizeof buffer);
-      if (n > 0) {
-        output.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        break;
-      }
-    }
+    ReadFromChild(
+        fromProgram_, output, [&] { return output.find(needle, from) != std::string::npos; },
+        timeoutMs);
     return output.find(needle, from);
   }
 

@@ -44,7 +44,7 @@ TEST(ProgramTest, OneEquationByteForByte) {
 
 TEST(ProgramTest, UsageBox) {
   std::ostringstream box;
-  WriteUsage(box, false);
+  WriteUsage(box, {false, false, true});
   const std::vector<std::string> cases[] = {{}, {"2", "K"}};
   for (const std::vector<std::string>& arguments : cases) {
     SCOPED_TRACE(arguments.empty() ? "no arguments" : "2 K");
@@ -52,6 +52,35 @@ TEST(ProgramTest, UsageBox) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, box.str());
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// The box follows the character set of the user's locale; --version needs no option.
+TEST(ProgramTest, LocaleAndVersion) {
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string out;
+  };
+  std::ostringstream utf8, ascii;
+  WriteUsage(utf8, {false, false, true});
+  WriteUsage(ascii, {false, false, false});
+  const Case cases[] = {
+      {"UTF-8", "LC_ALL=C.UTF-8 \"$TORNAL\"", utf8.str()},
+      {"ASCII", "LC_ALL=C \"$TORNAL\"", ascii.str()},
+      {"a locale the system does not know", "LC_ALL=xx_XX.UTF-8 \"$TORNAL\"", ascii.str()},
+      {"LANG alone", "unset LC_ALL; LANG=C \"$TORNAL\" 2 K", ascii.str()},
+      {"--version", "\"$TORNAL\" --version", std::string("tornal ") + TORNAL_VERSION + "\n"},
+      {"--help", "\"$TORNAL\" --help", utf8.str()},
+      {"-h", "\"$TORNAL\" -h", utf8.str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunShell(c.command, "1\n");
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
   }
 }

@@ -73,6 +73,7 @@ ProgramRun Run(std::vector<std::string> command, const std::string& input, int t
   const pid_t pid = fork();
   if (pid == 0) {
     signal(SIGPIPE, SIG_DFL);
+    setenv("LC_ALL", "C.UTF-8", 1);
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
@@ -139,6 +140,26 @@ ProgramRun RunTornal(const std::vector<std::string>& arguments, const std::strin
 ProgramRun RunShell(const std::string& command, const std::string& input, int timeoutMs) {
   setenv("TORNAL", TORNAL_BINARY, 1);
   return Run({"/bin/sh", "-c", command}, input, timeoutMs);
+}
+
+bool ReadFromChild(int fd, std::string& output, const std::function<bool()>& done,
+                   int timeoutMs) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return true;
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
+    char buffer[4096];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      output.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tornal

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -26,10 +24,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The program with a pseudo-terminal as its standard input, output and error. Echo and
-// output processing are off, so the output holds exactly the bytes the program wrote.
+// output processing are off, so the output holds exactly the bytes the program wrote. TERM is
+// term (unset for nullptr), the locale C.UTF-8; ignoreHangUp starts the program with SIGHUP
+// ignored, as nohup does.
 class TerminalSession {
  public:
-  explicit TerminalSession(const std::vector<std::string>& arguments) {
+  explicit TerminalSession(const std::vector<std::string>& arguments,
+                           const char* term = "xterm", bool ignoreHangUp = false) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
     const std::string slave = ptsname(master_);
@@ -41,6 +42,13 @@ class TerminalSession {
     pid_ = fork();
     if (pid_ == 0) {
       setsid();
+      if (term == nullptr) {
+        unsetenv("TERM");
+      } else {
+        setenv("TERM", term, 1);
+      }
+      setenv("LC_ALL", "C.UTF-8", 1);
+      if (ignoreHangUp) signal(SIGHUP, SIG_IGN);
       const int fd = open(slave.c_str(), O_RDWR);
       termios mode{};
       tcgetattr(fd, &mode);
@@ -67,21 +75,7 @@ class TerminalSession {
 
   // Reads until done() holds, the program closes the terminal, or timeoutMs passes.
   void ReadUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done() && !closed_) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return;
-      pollfd fd{master_, POLLIN, 0};
-      if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
-      char buffer[4096];
-      const ssize_t n = read(master_, buffer, sizeof buffer);
-      if (n > 0) {
-        output.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        closed_ = true;  // EIO: every slave descriptor is closed
-      }
-    }
+    if (!closed_) closed_ = !ReadFromChild(master_, output, done, timeoutMs);
   }
 
   // Where needle starts in the output after position from, once read; npos if it never came.
@@ -92,6 +86,13 @@ class TerminalSession {
 
   void Type(const std::string& text) {
     ASSERT_EQ(write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // Closes the terminal under the program, as when its window is closed.
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+    closed_ = true;
   }
 
   // Waits for the end of the program; returns its exit status, or -1.
@@ -125,9 +126,40 @@ TEST(TerminalTest, UsageClearsTheScreenAndRingsTheBell) {
   ASSERT_TRUE(session.started());
   EXPECT_EQ(session.Finish(), 0);
   std::ostringstream box;
-  WriteUsage(box, true);
+  WriteUsage(box, {true, true, true});
   EXPECT_EQ(session.output, box.str());
   EXPECT_EQ(session.output.rfind(std::string(kClear) + "\a\n", 0), 0u);
+}
+
+// Without a TERM that takes escape sequences the screen is not cleared; the bell, the pause
+// and the times over the prompt stay.
+TEST(TerminalTest, NoEscapeSequencesForADumbOrUnknownTerminal) {
+  struct Case {
+    const char* name;
+    const char* term;
+  };
+  const Case cases[] = {{"TERM=dumb", "dumb"}, {"no TERM", nullptr}, {"empty TERM", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalSession usage({}, c.term);
+    ASSERT_TRUE(usage.started());
+    EXPECT_EQ(usage.Finish(), 0);
+    std::ostringstream box;
+    WriteUsage(box, {true, false, true});
+    EXPECT_EQ(usage.output, box.str());
+
+    TerminalSession session({"1", "K"}, c.term);
+    ASSERT_TRUE(session.started());
+    ASSERT_EQ(session.ReadUntil(kPrompt), 0u) << session.output;
+    session.Type("1\n1 -1\n");
+    ASSERT_NE(session.ReadUntil("  End at "), std::string::npos) << session.output;
+    session.Type("\n");
+    ASSERT_NE(session.ReadUntil(kPrompt, 1), std::string::npos) << session.output;
+    session.Type("\x04");
+    EXPECT_EQ(session.Finish(), 0);
+    EXPECT_EQ(session.output.find('\x1b'), std::string::npos) << session.output;
+    EXPECT_NE(session.output.find(std::string(kPausePrompt) + "\r   Begin at"), std::string::npos);
+  }
 }
 
 TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
@@ -159,6 +191,32 @@ TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
       << session.output.substr(after);
   session.Type("\x04");  // end of input at the degree prompt
   EXPECT_EQ(session.Finish(), 0);
+}
+
+// With SIGHUP ignored the program outlives its terminal, and no longer reads or writes it.
+TEST(TerminalTest, HangUpIsAnInputOutputError) {
+  TerminalSession session({"1", "K"}, "xterm", true);
+  ASSERT_TRUE(session.started());
+  ASSERT_NE(session.ReadUntil(kPrompt), std::string::npos) << session.output;
+  session.HangUp();
+  EXPECT_EQ(session.Finish(), 74);
+}
+
+TEST(TerminalTest, MessageAfterCtrlDMidLineStartsOnItsOwnLine) {
+  TerminalSession session({"1", "K"});
+  ASSERT_TRUE(session.started());
+  ASSERT_NE(session.ReadUntil(kPrompt), std::string::npos) << session.output;
+  session.Type("2\n");
+  const std::string heading = "Coefficients following the decreasing powers of 'x' : \n\n";
+  ASSERT_NE(session.ReadUntil(heading), std::string::npos) << session.output;
+  // The first Ctrl-D hands over the partial line, the second ends the input.
+  session.Type("1 -3\x04");
+  session.Type("\x04");
+  EXPECT_EQ(session.Finish(), 106);
+  const std::string end =
+      heading + "\ntornal: the input ended before the last coefficient of the equation.\n";
+  ASSERT_GE(session.output.size(), end.size()) << session.output;
+  EXPECT_EQ(session.output.substr(session.output.size() - end.size()), end);
 }
 
 }  // namespace

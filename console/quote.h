@@ -1,0 +1,21 @@
+// Typed text as the program's messages quote it.
+#ifndef TORNAL_CONSOLE_QUOTE_H_
+#define TORNAL_CONSOLE_QUOTE_H_
+
+#include <cstddef>
+#include <string>
+
+namespace tornal {
+
+// How many characters of the text a quote shows.
+constexpr std::size_t kQuotedLength = 64;
+
+// The text in double quotes, cut after kQuotedLength characters with "..." after the cut.
+// Control characters and bytes that are not valid UTF-8 are written as \xHH, each byte
+// counting as one character, so the quote is printable text whatever was typed; a valid
+// UTF-8 character counts as one and is never cut.
+std::string Quote(const std::string& text);
+
+}  // namespace tornal
+
+#endif  // TORNAL_CONSOLE_QUOTE_H_

@@ -9,7 +9,8 @@ namespace tornal {
 Polynomial ScaleSmallEquation(const Polynomial& equation) {
   long double largest = 0;
   for (int i = 0; i <= equation.degree; ++i) {
-    largest = std::fmax(largest, std::fabs(equation.coef[i]));
+    const long double magnitude = std::fabs(equation.coef[i]);
+    if (magnitude > largest) largest = magnitude;
   }
   if (largest == 0 || largest >= 1) return equation;
   const int exponent = -std::ilogb(largest);

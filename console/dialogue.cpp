@@ -62,7 +62,7 @@ class Dialogue {
       : out_(console.out),
         err_(console.err),
         terminal_(console.terminal),
-        clearScreen_(console.terminal && console.escapes),
+        clearScreen_(console.clearsScreen()),
         platform_(platform),
         options_(options),
         keyboard_(console.in, console.out) {}
@@ -252,8 +252,7 @@ int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleS
   }
   const Options options = ReadOptions(arguments);
   if (!options.valid) {
-    WriteUsage(console.out, {console.terminal, console.terminal && console.escapes,
-                             console.utf8});
+    WriteUsage(console.out, {console.terminal, console.clearsScreen(), console.utf8});
     return kExitSuccess;
   }
   Dialogue dialogue(console, platform, options);

@@ -30,6 +30,8 @@ struct ConsoleStreams {
   bool escapes = true;
   // The locale's character set is UTF-8: the usage box is drawn with line-drawing characters.
   bool utf8 = true;
+
+  bool clearsScreen() const { return terminal && escapes; }
 };
 
 // arguments are the command-line arguments after the program name; "--version" as the first

@@ -1,6 +1,5 @@
 #include "console/numbers.h"
 
-#include <locale.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/c_locale.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -40,12 +40,6 @@ bool IsDecimalNumber(const std::string& text) {
     if (i == exponentStart) return false;
   }
   return i == text.size();
-}
-
-// glibc hands out its built-in "C" locale here without allocating, so this cannot fail.
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
 }
 
 // An optional sign and at most this many digits: below 2^64, so the 64-bit significand holds

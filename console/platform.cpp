@@ -46,6 +46,9 @@ StandardOutput::StandardOutput() { setp(buffer_, buffer_ + sizeof buffer_); }
 void StandardOutput::WriteBuffered() {
   const char* next = pbase();
   const char* const end = pptr();
+  // Emptied before the writes, so that what a refused write leaves is dropped; the bytes stay
+  // in buffer_ until the next output overwrites them.
+  setp(buffer_, buffer_ + sizeof buffer_);
   // Each pass writes at least one byte or throws, unless interrupted or not yet ready. A
   // write that takes nothing would never end the loop, so it counts as an output error.
   while (next < end) {
@@ -53,17 +56,13 @@ void StandardOutput::WriteBuffered() {
     if (n > 0) {
       next += n;
     } else if (n == 0) {
-      setp(buffer_, buffer_ + sizeof buffer_);
       throw WriteError(EIO);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
       AwaitReady(STDOUT_FILENO, POLLOUT);
     } else if (errno != EINTR) {
-      const int error = errno;
-      setp(buffer_, buffer_ + sizeof buffer_);
-      throw WriteError(error);
+      throw WriteError(errno);
     }
   }
-  setp(buffer_, buffer_ + sizeof buffer_);
 }
 
 StandardOutput::int_type StandardOutput::overflow(int_type c) {

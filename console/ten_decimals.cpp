@@ -2,12 +2,13 @@
 // 10^10 fit in 128 bits, so rounding the exact value is one multiplication and a shift.
 #include "console/ten_decimals.h"
 
-#include <locale.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+
+#include "console/c_locale.h"
 
 namespace tornal {
 namespace {
@@ -163,12 +164,6 @@ Fixed ToFixed(const Binary& b) {
     decimals = 0;
   }
   return {integerPart, decimals};
-}
-
-// glibc hands out its built-in "C" locale here without allocating, so this cannot fail.
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
 }
 
 std::size_t FormatWithCLibrary(long double value, char* out) {

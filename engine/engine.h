@@ -42,12 +42,13 @@ enum class Method : std::uint8_t {
   kBairstow,      // Bairstow's iteration
   kSecondDegree,  // the closed form of what is left at degree 2
   kFirstDegree,   // the closed form of what is left at degree 1
+  kSimultaneous,  // never the cascade: the answer's simultaneous iteration, where it gave up
 };
 
 // The letters of every method's tag.
 constexpr int kMethodTagLength = 5;
 
-// The method's tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg".
+// The method's tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg", "Simul".
 const char* MethodTag(Method method);
 
 struct Root {

@@ -1,0 +1,79 @@
+// The answer to one equation, as both front ends use it: the engine's solve with the program's
+// policy around it. An equation and an effort go in; one value comes out, with an outcome, the
+// roots, and for every root its method and its test letter.
+//
+// What an answer guarantees:
+//  - outcome kSolved: count == solved.degree and roots[0..count) hold every root of the
+//    equation, in the engine's order, each with the method that proved it.
+//  - outcome kFallback (certified answer only): the cascade gave up and the simultaneous
+//    iteration answered: count == solved.degree roots, all tagged kSimultaneous.
+//  - every other outcome: count == 0.
+// `solved` is the equation the roots belong to: the equation without its zero leading
+// coefficients and, when every coefficient is below 1 in magnitude, multiplied by the power
+// of two that puts the largest in [1, 2). It has the same roots as the equation (those of a
+// lowered degree aside); the test letters judge against it.
+// Nothing here prints, exits, throws or allocates.
+#ifndef TORNAL_ANSWER_ANSWER_H_
+#define TORNAL_ANSWER_ANSWER_H_
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+namespace tornal {
+
+enum class Outcome : std::uint8_t {
+  kSolved,                 // the cascade found every root
+  kGaveUp,                 // the cascade gave up (the plain answer only)
+  kFallback,               // the cascade gave up; the simultaneous iteration answered
+  kZeroPolynomial,         // every coefficient is 0: every number is a root
+  kNonzeroConstant,        // a nonzero constant: no roots
+  kNonFiniteCoefficient,   // a coefficient is infinite or NaN
+};
+
+struct AnsweredRoot {
+  long double re;
+  long double im;
+  Method method;
+  char test;  // 'R', 'I' or 'E', as the dialogue's table prints it
+};
+
+struct Answer {
+  Outcome outcome;
+  Polynomial solved;
+  int count;
+  AnsweredRoot roots[kMaxDegree];
+};
+
+// Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
+Answer AnswerEquation(const Polynomial& equation, std::uint8_t effort);
+
+// A root with a proven disc around it. Every connected component of overlapping discs
+// (|z_i − z_j| <= radius_i + radius_j) holds exactly as many roots of the equation, counted
+// with multiplicity, as it has discs; multiplicity is that number. radius is +inf where no
+// bound could be proven, 0 where the root is proven exact. A root whose disc is isolated and
+// centred on the real axis is real, and its im is exactly 0.
+struct CertifiedRoot {
+  long double re;
+  long double im;
+  long double radius;
+  int multiplicity;
+  Method method;
+  char test;  // the dialogue's test applied to this re and im
+};
+
+// As Answer, never kGaveUp: where the cascade gives up, the outcome is kFallback. The values
+// are polished on the equation; roots the exact methods proved keep their values.
+struct CertifiedAnswer {
+  Outcome outcome;
+  Polynomial solved;
+  int count;
+  CertifiedRoot roots[kMaxDegree];
+};
+
+// Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
+CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort);
+
+}  // namespace tornal
+
+#endif  // TORNAL_ANSWER_ANSWER_H_

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/equation_sets.h"
+#include "equation_sets/equation_sets.h"
 #include "engine/engine.h"
 
 namespace tornal {

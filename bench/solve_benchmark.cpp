@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/equation_sets.h"
+#include "equation_sets/equation_sets.h"
 #include "bench/keyboard_form.h"
 #include "bench/per_equation_times.h"
 #include "engine/engine.h"

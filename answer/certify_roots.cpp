@@ -195,8 +195,9 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
   for (int i = 0; i < count; ++i) {
     int size = 0;
     for (int j = 0; j < count; ++j) size += component[j] == component[i];
-    out[i].re = centre[i].re;
-    out[i].im = centre[i].im;
+    // A zero part is written +0: the engine's -0 is the same point.
+    out[i].re = centre[i].re + 0.0L;
+    out[i].im = centre[i].im + 0.0L;
     out[i].radius = radius[i];
     out[i].multiplicity = size;
     out[i].method = method[i];

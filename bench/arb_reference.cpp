@@ -38,6 +38,12 @@ bool IsExactRoot(const fmpz_poly_t f, long double re, long double im) {
   return zero;
 }
 
+// The long double nearest the ball's centre; 0 where the ball holds 0, as the part of a root
+// on an axis is held by a ball around 0 of the root's accuracy, not by 0 itself.
+long double Nearest(const arb_t part) {
+  return arb_contains_zero(part) ? 0 : NearestLongDouble(arb_midref(part));
+}
+
 }  // namespace
 
 void SetExact(arf_t out, long double x) {
@@ -118,8 +124,8 @@ ReferenceRoots::ReferenceRoots(const Polynomial& P, long bits) : degree_(P.degre
     arb_fmpz_poly_complex_roots(roots_ + next, f, 0, bits);
     for (int j = next; j < next + degree; ++j) {
       acb_struct* root = roots_ + j;
-      const long double re = NearestLongDouble(arb_midref(acb_realref(root)));
-      const long double im = NearestLongDouble(arb_midref(acb_imagref(root)));
+      const long double re = Nearest(acb_realref(root));
+      const long double im = Nearest(acb_imagref(root));
       const bool exact = IsExactRoot(f, re, im);
       if (exact) {
         acb_zero(root);

@@ -42,7 +42,8 @@ class ReferenceRoots {
   const acb_struct* Root(int i) const { return roots_ + i; }
   int Multiplicity(int i) const { return multiplicity_[i]; }
   bool Exact(int i) const { return exact_[i]; }
-  // The long double pair nearest the ball's centre.
+  // A long double pair at the root: each part nearest the ball's centre, or 0 where its ball
+  // holds 0.
   long double NearestRe(int i) const { return nearestRe_[i]; }
   long double NearestIm(int i) const { return nearestIm_[i]; }
 

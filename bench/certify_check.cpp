@@ -5,7 +5,7 @@
 // radius; can write the equations and their certified roots as the test suite's set.
 //
 //   certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E] [--jobs J]
-//                 [--show K] [--bits B] [--write-set FILE]
+//                 [--show K] [--worst] [--bits B] [--write-set FILE]
 #include <arb.h>
 #include <flint/flint.h>
 
@@ -32,6 +32,10 @@ namespace tornal {
 namespace bench {
 namespace {
 
+// The written bounds are rounded up to this many bits: short in the file, and still within a
+// fraction of a percent of the distance they bound.
+constexpr long kBoundBits = 8;
+
 struct Options {
   int count = 10000;
   std::uint64_t seed = 1;
@@ -39,25 +43,31 @@ struct Options {
   int effort = 0;
   int jobs = 4;
   int show = 3;
+  bool worst = false;
   long bits = 128;
   std::string setFile;
 };
 
 const char kUsage[] =
     "usage: certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E] [--jobs J]\n"
-    "                     [--show K] [--bits B] [--write-set FILE]\n"
+    "                     [--show K] [--worst] [--bits B] [--write-set FILE]\n"
     "  --count N       equations per seeded class (default 10000; the fixed sets keep their size)\n"
     "  --seed S        seed of the seeded classes (default 1)\n"
     "  --class LIST    only the classes whose names start with one of these prefixes\n"
     "  --effort E      the effort passed to CertifyEquation (default 0)\n"
     "  --jobs J        worker threads (default 4)\n"
     "  --show K        violations printed in full per class (default 3)\n"
+    "  --worst         print per class the equation with the largest isolated error\n"
     "  --bits B        correct bits of every reference root (default 128)\n"
     "  --write-set F   write the equations and their certified roots to F\n";
 
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--worst") {
+      o.worst = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const char* v = argv[++i];
     if (a == "--count") o.count = std::atoi(v);
@@ -106,7 +116,7 @@ long double DistanceBound(const acb_t root, long double re, long double im) {
   acb_sub(point, root, point, 256);
   acb_abs(distance, point, 256);
   arb_get_ubound_arf(bound, distance, 256);
-  arf_set_round(bound, bound, std::numeric_limits<long double>::digits, ARF_RND_UP);
+  arf_set_round(bound, bound, kBoundBits, ARF_RND_UP);
   long double value = NearestLongDouble(bound);
   if (value == 0 && !arf_is_zero(bound)) value = std::numeric_limits<long double>::denorm_min();
   acb_clear(point);
@@ -186,8 +196,16 @@ struct ClassFigures {
   Spread errors;
   Spread radii;
   std::map<int, MultipleFigures> multiples;
+  double worstError = -1;
+  std::size_t worstJob = 0;
 
-  void Add(const Result& r) {
+  void Add(const Result& r, std::size_t job) {
+    for (double e : r.check.errors) {
+      if (e > worstError) {
+        worstError = e;
+        worstJob = job;
+      }
+    }
     ++equations;
     violating += r.check.violations.empty() ? 0 : 1;
     violations += static_cast<int>(r.check.violations.size());
@@ -249,7 +267,7 @@ int Main(int argc, char** argv) {
   std::vector<int> shown(sets.size(), 0);
   for (std::size_t j = 0; j < jobs.size(); ++j) {
     const Result& r = results[j];
-    figures[jobs[j].set].Add(r);
+    figures[jobs[j].set].Add(r, j);
     if (!r.check.violations.empty() && shown[jobs[j].set]++ < o.show) {
       PrintViolations(sets[jobs[j].set].name, jobs[j].index, *jobs[j].equation, o.effort, r.check);
     }
@@ -272,6 +290,15 @@ int Main(int argc, char** argv) {
                 f.equations, f.violating, f.fallbacks, f.infiniteRadii, f.undecided,
                 f.realWithImaginaryPart, f.errors.Text().c_str(), f.radii.Text().c_str(),
                 1e6 * f.certifySeconds / n, 1e6 * f.referenceSeconds / n);
+  }
+  if (o.worst) {
+    std::printf("\nthe largest isolated error per class\n");
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+      if (figures[s].worstError < 0) continue;
+      const Job& job = jobs[figures[s].worstJob];
+      std::printf("%-22s #%d %.3g: %s\n", sets[s].name.c_str(), job.index, figures[s].worstError,
+                  HexEquation(*job.equation).c_str());
+    }
   }
   std::printf("\nroots of multiplicity m whose component holds that root alone: radius/|root|\n");
   std::printf("%-22s %3s %7s %7s %12s\n", "class", "m", "roots", "exact", "max radius");

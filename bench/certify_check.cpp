@@ -180,7 +180,8 @@ struct Spread {
 struct MultipleFigures {
   int roots = 0;
   int exact = 0;
-  double largest = 0;  // of the radii that are not 0
+  Spread radii;  // the radii that are not 0, relative to |root|
+  double largest = 0;
 };
 
 struct ClassFigures {
@@ -221,6 +222,7 @@ struct ClassFigures {
       MultipleFigures& f = multiples[m.multiplicity];
       ++f.roots;
       if (m.radius == 0) ++f.exact;
+      if (m.radius != 0) f.radii.values.push_back(m.relativeRadius);
       f.largest = std::max(f.largest, m.radius);
     }
   }
@@ -300,21 +302,24 @@ int Main(int argc, char** argv) {
                   HexEquation(*job.equation).c_str());
     }
   }
-  std::printf("\nroots of multiplicity m whose component holds that root alone: radius/|root|\n");
-  std::printf("%-22s %3s %7s %7s %12s\n", "class", "m", "roots", "exact", "max radius");
+  std::printf("\nroots of multiplicity m whose component holds that root alone\n");
+  std::printf("%-22s %3s %7s %7s %12s %29s\n", "class", "m", "roots", "exact", "max radius",
+              "inexact radius/|root|: med 90% max");
   std::map<int, MultipleFigures> all;
   for (std::size_t s = 0; s < sets.size(); ++s) {
-    for (const auto& [m, f] : figures[s].multiples) {
-      std::printf("%-22s %3d %7d %7d %12.3g\n", sets[s].name.c_str(), m, f.roots, f.exact,
-                  f.largest);
+    for (auto& [m, f] : figures[s].multiples) {
       MultipleFigures& a = all[m];
       a.roots += f.roots;
       a.exact += f.exact;
+      a.radii.Add(f.radii.values);
       a.largest = std::max(a.largest, f.largest);
+      std::printf("%-22s %3d %7d %7d %12.3g %s\n", sets[s].name.c_str(), m, f.roots, f.exact,
+                  f.largest, f.radii.Text().c_str());
     }
   }
-  for (const auto& [m, f] : all) {
-    std::printf("%-22s %3d %7d %7d %12.3g\n", "(all)", m, f.roots, f.exact, f.largest);
+  for (auto& [m, f] : all) {
+    std::printf("%-22s %3d %7d %7d %12.3g %s\n", "(all)", m, f.roots, f.exact, f.largest,
+                f.radii.Text().c_str());
   }
   std::printf("\n%d equations, %d with violations, %.1f s\n", totalEquations, totalViolating,
               Seconds(start));

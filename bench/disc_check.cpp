@@ -222,7 +222,7 @@ DiscCheck CheckDiscs(const Polynomial& P, const CertifiedAnswer& answer,
       if (Find(parent, j) == c) largest = std::fmax(largest, static_cast<double>(answer.roots[j].radius));
     }
     if (reference.Multiplicity(k) > 1) {
-      check.multiples.push_back({reference.Multiplicity(k), largest / modulus});
+      check.multiples.push_back({reference.Multiplicity(k), largest, largest / modulus});
       continue;
     }
     const CertifiedRoot& r = answer.roots[i];

@@ -16,7 +16,8 @@ namespace bench {
 // A root of multiplicity >= 2 whose component holds that root alone.
 struct MultipleRoot {
   int multiplicity;
-  double radius;  // the largest radius of the component's discs, relative to |root|
+  double radius;          // the largest radius of the component's discs
+  double relativeRadius;  // radius / |root|
 };
 
 struct DiscCheck {

@@ -25,6 +25,7 @@ std::optional<BairstowFactor> Converge(const Polynomial& P, BairstowFactor start
   for (int correction = 0; correction < kMaxCorrections; ++correction) {
     // b_i = (r·b_{i-1} + coef[n - i]) + s·b_{i-2} and c_i = (r·c_{i-1} + b_i) + s·c_{i-2},
     // both from b_{-1} = b_{-2} = c_{-1} = c_{-2} = 0, in one loop: the two chains overlap.
+    // Not DivideByQuadratic: these sums run in another order, and the path rests on their rounding.
     long double b1 = 0;  // b_{i-1}
     long double b2 = 0;  // b_{i-2}
     long double c1 = 0;  // c_{i-1}

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_rational_candidate.h"
 
@@ -137,27 +138,20 @@ bool RationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
   const std::uint8_t startCount = work.RT.count;
   RemoveZeroRoots(work);
 
-  const std::optional<Int32List> integerized = IntegerizeCoefficients(work.P);
+  const std::optional<IntegerPolynomial> integerized = IntegerizeCoefficients(work.P);
   if (!integerized) return false;
-  const Int32List& integers = *integerized;
-  const int d = work.P.degree;
+  const IntegerPolynomial& integers = *integerized;
 
   TryRationalCandidate(work, 1, 1, Method::kRational);
 
-  // From the integer polynomial as it was before 1 and -1 were tried, held wide so the
-  // sums cannot overflow.
+  // From the integer polynomial as it was before 1 and -1 were tried.
   Screens screens;
-  screens.valueAtOne = 0;
-  screens.valueAtMinusOne = 0;
-  for (int i = 0; i <= d; ++i) {
-    screens.valueAtOne += integers.item[i];
-    screens.valueAtMinusOne +=
-        i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
-  }
+  screens.valueAtOne = ValueAtOne(integers);
+  screens.valueAtMinusOne = ValueAtMinusOne(integers);
   DivisorList numerators;
   DivisorList denominators;
-  const std::int32_t a0 = std::abs(integers.item[0]);
-  const std::int32_t an = std::abs(integers.item[d]);
+  const std::int32_t a0 = std::abs(integers.coef[0]);
+  const std::int32_t an = std::abs(integers.coef[integers.degree]);
   ListDivisors(a0, limit, numerators);
   ListDivisors(an, limit, denominators);
   const std::int32_t denominatorBound = std::min<std::int32_t>(limit, an / 2);

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_rational_candidate.h"
 #include "tests/polynomial_of.h"
@@ -122,21 +123,21 @@ bool PlainRationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
     --P.degree;
     for (int i = 0; i <= P.degree; ++i) P.coef[i] = P.coef[i + 1];
   }
-  const std::optional<Int32List> integerized = IntegerizeCoefficients(P);
+  const std::optional<IntegerPolynomial> integerized = IntegerizeCoefficients(P);
   if (!integerized) return false;
-  const Int32List& integers = *integerized;
+  const IntegerPolynomial& integers = *integerized;
   const int d = P.degree;
   TryRationalCandidate(work, 1, 1, Method::kRational);
   std::int64_t s1 = 0;
   std::int64_t s2 = 0;
   for (int i = 0; i <= d; ++i) {
-    s1 += integers.item[i];
-    s2 += i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
+    s1 += integers.coef[i];
+    s2 += i % 2 == 0 ? integers.coef[i] : -static_cast<std::int64_t>(integers.coef[i]);
   }
   std::vector<std::int32_t> numerators;
   std::vector<std::int32_t> denominators;
-  PlainListDivisors(std::abs(integers.item[0]), limit, numerators);
-  PlainListDivisors(std::abs(integers.item[d]), limit, denominators);
+  PlainListDivisors(std::abs(integers.coef[0]), limit, numerators);
+  PlainListDivisors(std::abs(integers.coef[d]), limit, denominators);
   for (std::int64_t p : numerators) {
     for (std::int64_t q : denominators) {
       if (P.degree == 0) break;

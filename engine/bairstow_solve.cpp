@@ -80,7 +80,7 @@ BairstowFactor BairstowStartOf(int attempt) {
   }
 }
 
-bool BairstowSolve(WorkingSolve& work, std::uint8_t limit) {
+bool BairstowSolve(WorkingSolve& work, std::int32_t limit) {
   // Below degree 3 the iteration's sequences have no c[n - 3]; beyond 30 the roots do not fit.
   if (work.P.degree < 3 || work.P.degree > kMaxDegree) return false;
   // The first start and one after each of the limit restarts.

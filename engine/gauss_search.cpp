@@ -111,7 +111,7 @@ Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& vie
 
 }  // namespace
 
-bool GaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
+bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit) {
   const std::optional<IntegerPolynomial> integers = IntegerizeCoefficients(work.P);
   if (!integers) return false;
   IntegerView view{*integers, ValueAtOne(*integers), 0};

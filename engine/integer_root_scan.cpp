@@ -61,7 +61,7 @@ bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::in
 
 }  // namespace
 
-void IntegerRootScan(WorkingSolve& work, std::uint8_t integerScanLimit) {
+void IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit) {
   const Polynomial& P = work.P;
   const IntegerFilter filter = MakeFilter(P);
   Constant constant = ConstantOf(P);

@@ -81,8 +81,8 @@ BairstowFactor BairstowStartOf(int attempt) {
 }
 
 bool BairstowSolve(WorkingSolve& work, std::int32_t limit) {
-  // Below degree 3 the iteration's sequences have no c[n - 3]; beyond 30 the roots do not fit.
-  if (work.P.degree < 3 || work.P.degree > kMaxDegree) return false;
+  // Below degree 3 the iteration's sequences have no c[n - 3].
+  if (work.P.degree < 3) return false;
   // The first start and one after each of the limit restarts.
   for (int attempt = 0; attempt <= limit; ++attempt) {
     const std::optional<BairstowFactor> factor = Converge(work.P, BairstowStartOf(attempt));

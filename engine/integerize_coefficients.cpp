@@ -22,7 +22,6 @@ bool IsNearInteger(long double x) {
 
 std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
-  if (n > kMaxDegree) return std::nullopt;
 
   bool allIntegers = true;
   for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);

@@ -16,7 +16,7 @@ bool TryQuadraticFactor(WorkingSolve& work, long double p, long double q, Method
   Polynomial& P = work.P;
   const int n = P.degree;
   // Guards of the record sizes; callers keep degree >= 2 and room for two roots.
-  if (n < 2 || n > kMaxDegree || work.RT.count > kMaxDegree - 2) return false;
+  if (n < 2 || work.RT.count > kMaxDegree - 2) return false;
 
   const long double* coef = P.coef;
   long double Q[kCoefficientSlots];

@@ -14,9 +14,9 @@ namespace {
 
 bool IsRoot(long double remainder) { return std::fabs(remainder) <= kRationalCandidateTolerance; }
 
-// A constant has no root; the other two guard the fixed sizes of the records.
+// A constant has no root; a full table takes no more.
 bool CanTakeRoot(const WorkingSolve& work) {
-  return work.P.degree != 0 && work.P.degree <= kMaxDegree && work.RT.count < kMaxDegree;
+  return work.P.degree != 0 && work.RT.count < kMaxDegree;
 }
 
 }  // namespace

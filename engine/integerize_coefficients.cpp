@@ -22,13 +22,13 @@ bool IsNearInteger(long double x) {
 
 std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
+  IntegerPolynomial L{};
+  L.degree = static_cast<std::uint8_t>(n);
 
   bool allIntegers = true;
   for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
   if (allIntegers) {
     // P keeps its exact values, which may lie up to the tolerance off these integers.
-    IntegerPolynomial L{};
-    L.degree = static_cast<std::uint8_t>(n);
     for (int i = 0; i <= n; ++i) L.coef[i] = ToInt32(Round(P.coef[i]));
     return L;
   }
@@ -50,8 +50,6 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
     if (!IsNearInteger(s) || (Round(s) == 0 && P.coef[i] != 0)) return std::nullopt;
     scaled[i] = Round(s);
   }
-  IntegerPolynomial L{};
-  L.degree = static_cast<std::uint8_t>(n);
   for (int i = 0; i <= n; ++i) {
     L.coef[i] = ToInt32(scaled[i]);
     P.coef[i] = scaled[i];

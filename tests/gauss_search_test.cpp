@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/effort_settings.h"
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/integer_polynomial.h"
@@ -43,7 +44,7 @@ struct Pair {
 struct Case {
   const char* name;
   Coefficients P;
-  std::uint16_t gaussLimit;
+  std::int32_t gaussLimit;
   std::vector<Pair> roots;  // appended, in order, all tagged kGauss
   Coefficients after;       // P afterwards
   bool tryAgain;
@@ -149,7 +150,7 @@ struct PlainGaussPass {
     return Offer(r, c, v);
   }
 
-  bool Run(std::uint16_t gaussLimit) {
+  bool Run(std::int32_t gaussLimit) {
     const std::int32_t m1 = std::min<std::int32_t>(
         gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(std::fabs(
                         static_cast<long double>(L.coef[0]))))));
@@ -171,7 +172,7 @@ struct PlainGaussPass {
   }
 };
 
-bool PlainGaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
+bool PlainGaussSearch(WorkingSolve& work, std::int32_t gaussLimit) {
   const std::optional<IntegerPolynomial> integers = IntegerizeCoefficients(work.P);
   if (!integers) return false;
   PlainGaussPass pass{work, *integers};
@@ -207,7 +208,8 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
     if (draw(0, 9) == 0) {
       for (int i = 0; i <= poly.degree; ++i) poly.coef[i] /= 4;
     }
-    const std::uint16_t gaussLimit = draw(0, 1) == 0 ? 50 : 200;
+    const std::int32_t gaussLimit =
+        draw(0, 1) == 0 ? kLowEffort.gaussLimit : kHighEffort.gaussLimit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         poly, RootTable{},

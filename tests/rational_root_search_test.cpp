@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/effort_settings.h"
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/integer_polynomial.h"
@@ -21,13 +22,13 @@
 namespace tornal {
 namespace {
 
-constexpr std::uint16_t kEffort0Limit = 1000;
-constexpr std::uint16_t kEffort1Limit = 10000;
+constexpr std::int32_t kEffort0Limit = kLowEffort.rationalLimit;
+constexpr std::int32_t kEffort1Limit = kHighEffort.rationalLimit;
 
 struct Case {
   const char* name;
   Polynomial P;
-  std::uint16_t limit;
+  std::int32_t limit;
   std::vector<long double> roots;  // appended, in order, all tagged kRational
   Polynomial after;                // P afterwards
   bool tryAgain;
@@ -107,7 +108,7 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
 }
 
 // The search as it reads: every divisor by trial division, every pair through the screens.
-void PlainListDivisors(std::int32_t value, std::uint16_t limit, std::vector<std::int32_t>& list) {
+void PlainListDivisors(std::int32_t value, std::int32_t limit, std::vector<std::int32_t>& list) {
   list = {value};
   const std::int32_t bound = std::min<std::int32_t>(limit, value / 2);
   for (std::int32_t k = 1; k <= bound && list.size() < 1000; ++k) {
@@ -115,7 +116,7 @@ void PlainListDivisors(std::int32_t value, std::uint16_t limit, std::vector<std:
   }
 }
 
-bool PlainRationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
+bool PlainRationalRootSearch(WorkingSolve& work, std::int32_t limit) {
   Polynomial& P = work.P;
   const std::uint8_t startCount = work.RT.count;
   while (P.coef[0] == 0 && P.degree >= 1 && work.RT.count < kMaxDegree) {
@@ -190,7 +191,7 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     if (draw(0, 7) == 0) {
       for (int i = 0; i <= P.degree; ++i) P.coef[i] /= 8;  // integers only after a multiplier
     }
-    const std::uint16_t limit = draw(0, 1) == 0 ? 1000 : 10000;
+    const std::int32_t limit = draw(0, 1) == 0 ? kEffort0Limit : kEffort1Limit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         P, RootTable{}, [limit](WorkingSolve& work) { return RationalRootSearch(work, limit); },

@@ -31,7 +31,8 @@ int RunBatch(const std::vector<std::string>& arguments, const BatchStreams& stre
     return status;
   } catch (const WriteError& error) {
     streams.err << "tornal: cannot write the output: " << std::strerror(error.code().value())
-                << '\n' << std::flush;
+                << '\n'
+                << std::flush;
     return kExitIoError;
   }
 }

@@ -56,7 +56,8 @@ bool Reader::ReadLong(const std::string& argument) {
   std::string value;
   if (name == "--effort") {
     if (!TakeValue(name, joined, value)) return false;
-    if (value != "0" && value != "1") return Fail("bad value " + Quote(value) + " for --effort: 0 or 1");
+    if (value != "0" && value != "1")
+      return Fail("bad value " + Quote(value) + " for --effort: 0 or 1");
     options.effort = value == "1" ? 1 : 0;
     return true;
   }

@@ -7,12 +7,17 @@ namespace tornal {
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
-    case Outcome::kSolved: return "solved";
-    case Outcome::kFallback: return "fallback";
-    case Outcome::kNonzeroConstant: return "constant";
-    case Outcome::kZeroPolynomial: return "zero";
+    case Outcome::kSolved:
+      return "solved";
+    case Outcome::kFallback:
+      return "fallback";
+    case Outcome::kNonzeroConstant:
+      return "constant";
+    case Outcome::kZeroPolynomial:
+      return "zero";
     case Outcome::kGaveUp:
-    case Outcome::kNonFiniteCoefficient: break;
+    case Outcome::kNonFiniteCoefficient:
+      break;
   }
   return kErrorOutcome;
 }

@@ -78,15 +78,17 @@ void BatchRun::ReadFile(const std::string& name) {
     if (!file.is_open()) {
       streams_.out.flush();
       streams_.err << "tornal: cannot open " << name << ": " << std::strerror(file.open_error())
-                   << '\n' << std::flush;
+                   << '\n'
+                   << std::flush;
       readError_ = true;
       return;
     }
     ReadLines(name, file);
   } catch (const ReadError& error) {
     streams_.out.flush();
-    streams_.err << "tornal: cannot read " << (standardInput ? "the input" : name.c_str())
-                 << ": " << std::strerror(error.code().value()) << '\n' << std::flush;
+    streams_.err << "tornal: cannot read " << (standardInput ? "the input" : name.c_str()) << ": "
+                 << std::strerror(error.code().value()) << '\n'
+                 << std::flush;
     readError_ = true;
   }
 }
@@ -132,8 +134,7 @@ void BatchRun::Error(const std::string& name, const RecordPlace& place,
   AppendErrorRecord(text_, options_.format, place, message);
   Write();
   streams_.out.flush();
-  streams_.err << "tornal: " << name << ':' << place.line << ": " << message << '\n'
-               << std::flush;
+  streams_.err << "tornal: " << name << ':' << place.line << ": " << message << '\n' << std::flush;
 }
 
 }  // namespace

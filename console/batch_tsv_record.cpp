@@ -12,11 +12,20 @@ constexpr char kRootFieldsEmpty[] = "\t\t\t\t\t\t\t\n";
 void AppendTsvText(std::string& text, const std::string& field) {
   for (const char c : field) {
     switch (c) {
-      case '\\': text += "\\\\"; break;
-      case '\t': text += "\\t"; break;
-      case '\n': text += "\\n"; break;
-      case '\r': text += "\\r"; break;
-      default: text += c;
+      case '\\':
+        text += "\\\\";
+        break;
+      case '\t':
+        text += "\\t";
+        break;
+      case '\n':
+        text += "\\n";
+        break;
+      case '\r':
+        text += "\\r";
+        break;
+      default:
+        text += c;
     }
   }
 }

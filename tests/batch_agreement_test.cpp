@@ -85,8 +85,8 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
     SCOPED_TRACE(effort == 0 ? "effort 0" : "effort 1");
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunBatch(
-        {"--batch", "--format=json", "--effort=" + std::to_string(effort)}, {in, out, err});
+    const int status = RunBatch({"--batch", "--format=json", "--effort=" + std::to_string(effort)},
+                                {in, out, err});
     EXPECT_EQ(status, 0) << err.str();
     std::istringstream records(out.str());
     int solved = 0;

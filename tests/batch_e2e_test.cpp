@@ -1,7 +1,6 @@
 // tornal --batch as a script runs it: the built program through pipes and files.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -58,8 +57,8 @@ class TempFiles {
 // one for an equation without roots, with the outcome the line asks for.
 TEST(BatchEndToEndTest, MixedFileInEitherFormat) {
   TempFiles files;
-  const std::string a = files.Make("a.txt", "# roots 1 and 2\n1 -3 2\n\n" + std::string(kFallbackLine) +
-                                                "\n3\n0 0 0\n");
+  const std::string a = files.Make(
+      "a.txt", "# roots 1 and 2\n1 -3 2\n\n" + std::string(kFallbackLine) + "\n3\n0 0 0\n");
   const std::string b = files.Make("b.txt", "x^2 - 2 = 0\n2x x\n");
   const ProgramRun tsv = RunTornal({"--batch", "-e", "x - 5", a, b}, "");
   ASSERT_TRUE(tsv.exited);
@@ -67,7 +66,8 @@ TEST(BatchEndToEndTest, MixedFileInEitherFormat) {
   EXPECT_EQ(tsv.err, "tornal: " + b + ":2: column 4: expected +, - or =, found \"x\"\n");
   const std::vector<std::string> rows = Split(tsv.out, '\n');
   ASSERT_EQ(rows.size(), 1u + 1 + 2 + 8 + 1 + 1 + 2 + 1) << tsv.out;
-  EXPECT_EQ(rows[0], "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod");
+  EXPECT_EQ(rows[0],
+            "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod");
   EXPECT_EQ(rows[1], "-e\t1\t1\tsolved\t1\t5\t0\t0\t1\tR\tInteg");
   EXPECT_EQ(rows[2], a + "\t2\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg");
   EXPECT_EQ(rows[3], a + "\t2\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg");
@@ -166,13 +166,14 @@ TEST(BatchEndToEndTest, AnswersEachLineAsItArrives) {
     ASSERT_EQ(write(in[1], lines[i], std::strlen(lines[i])),
               static_cast<ssize_t>(std::strlen(lines[i])));
     ReadFromChild(
-        out[0], output, [&] { return output.find(answers[i]) != std::string::npos &&
-                                     output.back() == '\n'; },
+        out[0], output,
+        [&] { return output.find(answers[i]) != std::string::npos && output.back() == '\n'; },
         5000);
     ASSERT_NE(output.find(answers[i]), std::string::npos) << output;
   }
   close(in[1]);
-  ReadFromChild(out[0], output, [] { return false; }, 5000);
+  ReadFromChild(
+      out[0], output, [] { return false; }, 5000);
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -4,8 +4,8 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace tornal {
 namespace {
@@ -52,7 +52,7 @@ TEST(BatchLineInputTest, ReadsPastALineTooLong) {
       ReadAll(longest + "\n" + longest + "1\n2\n" + longest + "11", statuses);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(statuses, (std::vector<LineStatus>{LineStatus::kLine, LineStatus::kTooLong,
-                                              LineStatus::kLine, LineStatus::kTooLong}));
+                                               LineStatus::kLine, LineStatus::kTooLong}));
   EXPECT_EQ(lines[0], longest);
   EXPECT_EQ(lines[1].size(), kMaxBatchLineLength);
   EXPECT_EQ(lines[2], "2");

@@ -1,7 +1,6 @@
 // tornal --batch on a million lines: every one answered, in the memory a thousand take.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,8 +17,8 @@ namespace {
 struct CountedRun {
   bool exited = false;
   int status = -1;
-  long lines = 0;        // line ends in the output
-  long maxRssKiB = 0;    // the child's peak resident memory
+  long lines = 0;      // line ends in the output
+  long maxRssKiB = 0;  // the child's peak resident memory
 };
 
 CountedRun RunOnFile(const std::string& path) {

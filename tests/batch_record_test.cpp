@@ -72,8 +72,9 @@ TEST(BatchRecordTest, WritesErrorsAndHeaders) {
   EXPECT_EQ(tsv,
             "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n"
             "f\t3\t\terror\t\t\t\t\t\t\t\n");
-  EXPECT_EQ(json,
-            "{\"line\":3,\"outcome\":\"error\",\"message\":\"column 2: bad number \\\"1\\u0001\\\"\"}\n");
+  EXPECT_EQ(
+      json,
+      "{\"line\":3,\"outcome\":\"error\",\"message\":\"column 2: bad number \\\"1\\u0001\\\"\"}\n");
 }
 
 // The disc is around the value written: the rounding of the written parts widens it.

@@ -101,16 +101,15 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
        {"--batch", "-e", "1 -3 2", "-e", "", "--equation=?", "$D/a", "-", "$D/b"},
        "7\n",
        65,
-       std::string(kFileHeader) +
-           "-e\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
-           "-e\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
-           "-e\t3\t\terror\t\t\t\t\t\t\t\n"
-           "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\n"
-           "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\n"
-           "-\t1\t0\tconstant\t\t\t\t\t\t\t\n"
-           "$D/b\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
-           "$D/b\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
-           "$D/b\t2\t\terror\t\t\t\t\t\t\t\n",
+       std::string(kFileHeader) + "-e\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
+                                  "-e\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
+                                  "-e\t3\t\terror\t\t\t\t\t\t\t\n"
+                                  "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\n"
+                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\n"
+                                  "-\t1\t0\tconstant\t\t\t\t\t\t\t\n"
+                                  "$D/b\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
+                                  "$D/b\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
+                                  "$D/b\t2\t\terror\t\t\t\t\t\t\t\n",
        "tornal: -e:3: column 1: bad number \"?\"\n"
        "tornal: $D/b:2: column 5: expected a power from 0 to 30, found \"^\"\n"},
       {"-e alone leaves standard input unread",
@@ -161,7 +160,10 @@ TEST_F(BatchTest, HelpVersionAndBadCommandLines) {
   const Case cases[] = {
       {{"--batch", "--help", "$D/missing"}, 0, usage.str(), ""},
       {{"--batch", "--version"}, 0, std::string("tornal ") + TORNAL_VERSION + "\n", ""},
-      {{"--batch", "--format=xml", "--help"}, 64, "", "tornal: bad value \"xml\" for --format: tsv or json\n"},
+      {{"--batch", "--format=xml", "--help"},
+       64,
+       "",
+       "tornal: bad value \"xml\" for --format: tsv or json\n"},
       {{"--batchx"}, 64, "", "tornal: unknown option \"--batchx\"\n"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // Two digits rounded to nearest by the C library, then one unit more unless they are at least
-// the radius: the digits read back (correctly rounded) above the radius only if they are above
-// it, and equal to it exactly only if the radius is itself a decimal of two digits.
+// the radius. Reading them back (correctly rounded) decides most cases: a result above the
+// radius means digits above it. Where they read back as the radius itself, the radius is
+// exactly those digits only if it is a decimal of two digits; otherwise its correctly rounded
+// 40 digits compare with them as the radius does, unless they too are the two digits.
 #include "console/radius_digits.h"
 
 #include <stdlib.h>
@@ -16,6 +18,31 @@ namespace tornal {
 namespace {
 
 constexpr int kRadiusDigits = 2;
+// Digits that tell a radius from the two-digit decimal it reads back as, but in cases too
+// rare to spend more on: there one unit more is written.
+constexpr int kTieBreakDigits = 40;
+
+int ExponentOf(const char* printed) {
+  return static_cast<int>(std::strtol(std::strchr(printed, 'e') + 1, nullptr, 10));
+}
+
+// Whether radius is above its two digits (d.de<exponent>, as %e prints them), or cannot be
+// told from them here.
+bool MaybeAbove(long double radius, const char* twoDigits) {
+  if (HasShortDecimal(radius, kRadiusDigits)) return false;
+  // "d." and 39 digits, "e-dddd" and a NUL.
+  char printed[kTieBreakDigits + 8];
+  std::snprintf(printed, sizeof printed, "%.*Le", kTieBreakDigits - 1, radius);
+  const int exponent = ExponentOf(twoDigits);
+  const int printedExponent = ExponentOf(printed);
+  if (printedExponent != exponent) return printedExponent > exponent;
+  // The same power: the digits compare as the numbers, the two padded with zeros.
+  for (int k = 0; k < kTieBreakDigits + 1; ++k) {
+    const char two = k < 3 ? twoDigits[k] : '0';
+    if (printed[k] != two) return printed[k] > two;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -29,10 +56,11 @@ std::size_t FormatRadiusDigits(long double radius, char* out) {
   const locale_t previous = uselocale(CLocale());
   std::snprintf(printed, sizeof printed, "%.*Le", kRadiusDigits - 1, radius);
   const long double nearest = strtold(printed, nullptr);
+  const bool up = nearest < radius || (nearest == radius && MaybeAbove(radius, printed));
   uselocale(previous);
   int significant = (printed[0] - '0') * 10 + (printed[2] - '0');
-  int exponent = static_cast<int>(std::strtol(printed + 4, nullptr, 10));
-  if (nearest < radius || (nearest == radius && !HasShortDecimal(radius, kRadiusDigits))) {
+  int exponent = ExponentOf(printed);
+  if (up) {
     ++significant;
     if (significant == 100) {
       significant = 10;

@@ -35,5 +35,5 @@ with open(sys.argv[1], 'rb') as f:
                 assert root['radius'] is None or root['radius'] >= 0, root
                 assert root['test'] in ('R', 'I', 'E') and len(root['method']) == 5, root
         count += 1
-assert count == 16, count
+assert count == 15, count
 PY

@@ -181,5 +181,35 @@ TEST(BatchEndToEndTest, AnswersEachLineAsItArrives) {
   EXPECT_EQ(Split(output, '\n').size(), 4u);
 }
 
+// Every batch command of the README that is followed by "prints" and a block of text prints
+// that text, byte for byte.
+TEST(BatchEndToEndTest, ReadmeExamplesRunAsPrinted) {
+  std::ifstream readme(TORNAL_README);
+  ASSERT_TRUE(readme) << "cannot read " << TORNAL_README;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(readme, line);) lines.push_back(line);
+  int examples = 0;
+  for (std::size_t i = 0; i + 4 < lines.size(); ++i) {
+    const std::string& command = lines[i];
+    if (command.compare(0, 4, "    ") != 0 || command.find("tornal --batch") == std::string::npos ||
+        lines[i + 1] != "" || lines[i + 2].compare(0, 6, "prints") != 0 || lines[i + 3] != "" ||
+        lines[i + 4] != "```") {
+      continue;
+    }
+    std::string expected;
+    std::size_t k = i + 5;
+    for (; k < lines.size() && lines[k] != "```"; ++k) expected += lines[k] + "\n";
+    std::string shell = command.substr(4);
+    shell.replace(shell.find("tornal --batch"), 6, "\"$TORNAL\"");
+    SCOPED_TRACE(shell);
+    const ProgramRun run = RunShell(shell, "");
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.out, expected);
+    ++examples;
+    i = k;
+  }
+  EXPECT_GE(examples, 2);
+}
+
 }  // namespace
 }  // namespace tornal

@@ -72,13 +72,15 @@ void SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
   }
 }
 
-}  // namespace
-
-void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, int count,
-                  int sweeps, CertifiedRoot* out) {
+// One pass of the proof over the values z, candidate[i] marking those to try as exact. With
+// `search`, the components it was to look in for an exact root nearby are given a value
+// there (the first of their discs, as many as its multiplicity) and marked, and true is
+// returned: the pass is to be run again on out's values.
+bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const Method* method,
+                 int count, int sweeps, ExactSearch search, CertifiedRoot* out) {
   Complex value[kMaxDegree] = {};
   for (int i = 0; i < count; ++i) value[i] = z[i];
-  ExactRoots exact = ExactRootCheck(P, value, method, count);
+  ExactRoots exact = ExactRootCheck(P, value, candidate, count);
 
   bool fixed[kMaxDegree];
   for (int i = 0; i < count; ++i) fixed[i] = exact.exact[i] || IsExactMethod(method[i]);
@@ -192,6 +194,28 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
     }
   }
 
+  bool found = false;
+  for (int i = 0; i < count && search != ExactSearch::kNone; ++i) {
+    if (component[i] != i || exact.exact[i]) continue;
+    int size = 0;
+    for (int j = 0; j < count; ++j) size += component[j] == i;
+    if (size == 1 && search == ExactSearch::kClusters) continue;
+    long double reach = 0;
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != i) continue;
+      const long double far = Modulus(centre[j] - centre[i]) + radius[j];
+      if (far > reach) reach = far;
+    }
+    const NearbyRoot near = NearbyExactRoot(P, centre[i], reach, size);
+    for (int j = 0, left = near.multiplicity; j < count && left > 0; ++j) {
+      if (component[j] != i) continue;
+      centre[j] = near.value;
+      candidate[j] = true;
+      --left;
+      found = true;
+    }
+  }
+
   for (int i = 0; i < count; ++i) {
     int size = 0;
     for (int j = 0; j < count; ++j) size += component[j] == component[i];
@@ -203,6 +227,19 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
     out[i].method = method[i];
     out[i].test = 0;
   }
+  return found;
+}
+
+}  // namespace
+
+void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, int count,
+                  int sweeps, ExactSearch search, CertifiedRoot* out) {
+  bool candidate[kMaxDegree];
+  for (int i = 0; i < count; ++i) candidate[i] = IsExactMethod(method[i]);
+  if (!CertifyPass(P, z, candidate, method, count, sweeps, search, out)) return;
+  Complex again[kMaxDegree];
+  for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
+  CertifyPass(P, again, candidate, method, count, sweeps, ExactSearch::kNone, out);
 }
 
 }  // namespace tornal

@@ -41,6 +41,8 @@ struct Binary {
   int exponent;
 };
 
+// From the bytes, as the engine's BitsOf reads them, which the console cannot include: through
+// frexp and back to an integer, a number took 58 ns here against 24.
 Binary Decompose(long double value) {
   unsigned char bytes[sizeof value];
   std::memcpy(bytes, &value, sizeof value);

@@ -15,6 +15,7 @@ constexpr int kEuclidStepBound = 50;
 
 }  // namespace
 
+// The table's number formatter reads the same bytes for itself: the console sees engine.h only.
 ExtendedBits BitsOf(long double x) {
   static_assert(std::numeric_limits<long double>::max_exponent == 16384,
                 "the engine reads the x87 80-bit format");

@@ -4,7 +4,7 @@
 // isolated roots and their radii (both relative to the root), and per multiplicity the largest
 // radius; can write the equations and their certified roots as the test suite's set.
 //
-//   certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E] [--jobs J]
+//   certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E|both] [--jobs J]
 //                 [--show K] [--worst] [--bits B] [--write-set FILE]
 #include <arb.h>
 #include <flint/flint.h>
@@ -40,7 +40,7 @@ struct Options {
   int count = 10000;
   std::uint64_t seed = 1;
   std::string classes;
-  int effort = 0;
+  std::vector<int> efforts = {0};
   int jobs = 4;
   int show = 3;
   bool worst = false;
@@ -49,12 +49,12 @@ struct Options {
 };
 
 const char kUsage[] =
-    "usage: certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E] [--jobs J]\n"
+    "usage: certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E|both] [--jobs J]\n"
     "                     [--show K] [--worst] [--bits B] [--write-set FILE]\n"
     "  --count N       equations per seeded class (default 10000; the fixed sets keep their size)\n"
     "  --seed S        seed of the seeded classes (default 1)\n"
     "  --class LIST    only the classes whose names start with one of these prefixes\n"
-    "  --effort E      the effort passed to CertifyEquation (default 0)\n"
+    "  --effort E      the effort passed to CertifyEquation: 0, 1 or both (default 0)\n"
     "  --jobs J        worker threads (default 4)\n"
     "  --show K        violations printed in full per class (default 3)\n"
     "  --worst         print per class the equation with the largest isolated error\n"
@@ -73,7 +73,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     if (a == "--count") o.count = std::atoi(v);
     else if (a == "--seed") o.seed = std::strtoull(v, nullptr, 0);
     else if (a == "--class") o.classes = v;
-    else if (a == "--effort") o.effort = std::atoi(v);
+    else if (a == "--effort") o.efforts = std::strcmp(v, "both") == 0 ? std::vector<int>{0, 1} : std::vector<int>{std::atoi(v)};
     else if (a == "--jobs") o.jobs = std::max(1, std::atoi(v));
     else if (a == "--show") o.show = std::atoi(v);
     else if (a == "--bits") o.bits = std::atol(v);
@@ -89,10 +89,15 @@ struct Job {
   const Polynomial* equation;
 };
 
-struct Result {
+// One equation's answer at one effort, checked.
+struct Checked {
   DiscCheck check;
   Outcome outcome;
   double certifySeconds;
+};
+
+struct Result {
+  std::vector<Checked> byEffort;  // in the order of Options::efforts
   double referenceSeconds;
   std::string record;  // the equation's lines in the written set
 };
@@ -125,10 +130,9 @@ long double DistanceBound(const acb_t root, long double re, long double im) {
   return value;
 }
 
-// "E class effort degree coefficients…" and one "R re im multiplicity bound" per distinct root.
-std::string Record(const std::string& name, int effort, const Polynomial& P,
-                   const ReferenceRoots& reference) {
-  std::string text = "E " + name + " " + std::to_string(effort) + " " + std::to_string(P.degree);
+// "E class degree coefficients…" and one "R re im multiplicity bound" per distinct root.
+std::string Record(const std::string& name, const Polynomial& P, const ReferenceRoots& reference) {
+  std::string text = "E " + name + " " + std::to_string(P.degree);
   for (int i = P.degree; i >= 0; --i) text += " " + HexText(P.coef[i]);
   text += "\n";
   for (int k = 0; k < reference.Count(); ++k) {
@@ -148,14 +152,15 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 Result Run(const std::string& name, const Polynomial& P, const Options& o) {
   Result r;
   auto start = std::chrono::steady_clock::now();
-  const CertifiedAnswer answer = CertifyEquation(P, static_cast<std::uint8_t>(o.effort));
-  r.certifySeconds = Seconds(start);
-  r.outcome = answer.outcome;
-  start = std::chrono::steady_clock::now();
   const ReferenceRoots reference(P, o.bits);
   r.referenceSeconds = Seconds(start);
-  r.check = CheckDiscs(P, answer, reference);
-  if (!o.setFile.empty()) r.record = Record(name, o.effort, P, reference);
+  for (int effort : o.efforts) {
+    start = std::chrono::steady_clock::now();
+    const CertifiedAnswer answer = CertifyEquation(P, static_cast<std::uint8_t>(effort));
+    const double seconds = Seconds(start);
+    r.byEffort.push_back({CheckDiscs(P, answer, reference), answer.outcome, seconds});
+  }
+  if (!o.setFile.empty()) r.record = Record(name, P, reference);
   return r;
 }
 
@@ -200,7 +205,7 @@ struct ClassFigures {
   double worstError = -1;
   std::size_t worstJob = 0;
 
-  void Add(const Result& r, std::size_t job) {
+  void Add(const Checked& r, double referenceSeconds, std::size_t job) {
     for (double e : r.check.errors) {
       if (e > worstError) {
         worstError = e;
@@ -215,7 +220,7 @@ struct ClassFigures {
     undecided += r.check.undecided;
     realWithImaginaryPart += r.check.realWithImaginaryPart;
     certifySeconds += r.certifySeconds;
-    referenceSeconds += r.referenceSeconds;
+    this->referenceSeconds += referenceSeconds;
     errors.Add(r.check.errors);
     radii.Add(r.check.radii);
     for (const MultipleRoot& m : r.check.multiples) {
@@ -238,55 +243,29 @@ void PrintViolations(const std::string& name, int index, const Polynomial& P, in
   }
 }
 
-int Main(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, o)) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  const std::vector<EquationSet> sets = CertifySets(o.count, o.seed, o.classes);
-  std::vector<Job> jobs;
-  for (int s = 0; s < static_cast<int>(sets.size()); ++s) {
-    for (int e = 0; e < static_cast<int>(sets[s].equations.size()); ++e) {
-      jobs.push_back({s, e, &sets[s].equations[e]});
-    }
-  }
-  std::vector<Result> results(jobs.size());
-  std::atomic<std::size_t> next{0};
-  std::vector<std::thread> workers;
-  for (int w = 0; w < o.jobs; ++w) {
-    workers.emplace_back([&] {
-      for (std::size_t j = next++; j < jobs.size(); j = next++) {
-        results[j] = Run(sets[jobs[j].set].name, *jobs[j].equation, o);
-      }
-      flint_cleanup();
-    });
-  }
-  for (std::thread& t : workers) t.join();
-
+// Prints the figures of the effort o.efforts[e]; returns the number of solves with violations.
+int Report(const std::vector<EquationSet>& sets, const std::vector<Job>& jobs,
+           const std::vector<Result>& results, const Options& o, std::size_t e) {
+  const int effort = o.efforts[e];
   std::vector<ClassFigures> figures(sets.size());
   std::vector<int> shown(sets.size(), 0);
   for (std::size_t j = 0; j < jobs.size(); ++j) {
-    const Result& r = results[j];
-    figures[jobs[j].set].Add(r, j);
+    const Checked& r = results[j].byEffort[e];
+    figures[jobs[j].set].Add(r, results[j].referenceSeconds, j);
     if (!r.check.violations.empty() && shown[jobs[j].set]++ < o.show) {
-      PrintViolations(sets[jobs[j].set].name, jobs[j].index, *jobs[j].equation, o.effort, r.check);
+      PrintViolations(sets[jobs[j].set].name, jobs[j].index, *jobs[j].equation, effort, r.check);
     }
   }
 
-  std::printf("\neffort %d, seed %llu, reference roots to %ld bits\n", o.effort,
+  std::printf("\neffort %d, seed %llu, reference roots to %ld bits\n", effort,
               static_cast<unsigned long long>(o.seed), o.bits);
   std::printf("%-22s %7s %5s %6s %5s %5s %5s %29s %29s %8s %8s\n", "class", "eqs", "viol",
               "fallbk", "inf", "undec", "realI", "isolated error: med 90% max",
               "radius/|root|: med 90% max", "us/eq", "arb us");
-  ClassFigures total;
-  int totalEquations = 0;
-  int totalViolating = 0;
+  int violating = 0;
   for (std::size_t s = 0; s < sets.size(); ++s) {
     ClassFigures& f = figures[s];
-    totalEquations += f.equations;
-    totalViolating += f.violating;
+    violating += f.violating;
     const double n = std::max(1, f.equations);
     std::printf("%-22s %7d %5d %6d %5d %5d %5d %s %s %8.2f %8.0f\n", sets[s].name.c_str(),
                 f.equations, f.violating, f.fallbacks, f.infiniteRadii, f.undecided,
@@ -321,14 +300,48 @@ int Main(int argc, char** argv) {
     std::printf("%-22s %3d %7d %7d %12.3g %s\n", "(all)", m, f.roots, f.exact, f.largest,
                 f.radii.Text().c_str());
   }
-  std::printf("\n%d equations, %d with violations, %.1f s\n", totalEquations, totalViolating,
+  return violating;
+}
+
+int Main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<EquationSet> sets = CertifySets(o.count, o.seed, o.classes);
+  std::vector<Job> jobs;
+  for (int s = 0; s < static_cast<int>(sets.size()); ++s) {
+    for (int e = 0; e < static_cast<int>(sets[s].equations.size()); ++e) {
+      jobs.push_back({s, e, &sets[s].equations[e]});
+    }
+  }
+  std::vector<Result> results(jobs.size());
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (int w = 0; w < o.jobs; ++w) {
+    workers.emplace_back([&] {
+      for (std::size_t j = next++; j < jobs.size(); j = next++) {
+        results[j] = Run(sets[jobs[j].set].name, *jobs[j].equation, o);
+      }
+      flint_cleanup();
+    });
+  }
+  for (std::thread& t : workers) t.join();
+
+  int violating = 0;
+  for (std::size_t e = 0; e < o.efforts.size(); ++e) {
+    violating += Report(sets, jobs, results, o, e);
+  }
+  std::printf("\n%zu equations, %d solves with violations, %.1f s\n", jobs.size(), violating,
               Seconds(start));
 
   if (!o.setFile.empty()) {
     std::ofstream out(o.setFile);
     out << "# Equations with their certified roots, written by bench/certify_check (seed " << o.seed
         << ", " << o.count << " per seeded class).\n"
-        << "# E class effort degree coefficients (hexadecimal, highest power first)\n"
+        << "# E class degree coefficients (hexadecimal, highest power first)\n"
         << "# R re im multiplicity bound: one line per distinct root, re + i·im the long double\n"
         << "#   pair nearest the root, bound an upper bound on their distance from it (0: exact)\n";
     for (const Result& r : results) out << r.record;
@@ -337,7 +350,7 @@ int Main(int argc, char** argv) {
       return 1;
     }
   }
-  return totalViolating == 0 ? 0 : 1;
+  return violating == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -18,10 +18,8 @@ bool ReadNumber(std::istringstream& in, long double& value) {
 }
 
 bool ReadEquation(std::istringstream& in, CertifiedEquation& e) {
-  int effort = 0;
   int degree = 0;
-  if (!(in >> e.set >> effort >> degree) || degree < 1 || degree > kMaxDegree) return false;
-  e.effort = static_cast<std::uint8_t>(effort);
+  if (!(in >> e.set >> degree) || degree < 1 || degree > kMaxDegree) return false;
   e.equation = Polynomial{};
   e.equation.degree = static_cast<std::uint8_t>(degree);
   for (int i = degree; i >= 0; --i) {

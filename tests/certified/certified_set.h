@@ -3,7 +3,6 @@
 #ifndef TORNAL_TESTS_CERTIFIED_CERTIFIED_SET_H_
 #define TORNAL_TESTS_CERTIFIED_CERTIFIED_SET_H_
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@ struct ReferenceRoot {
 
 struct CertifiedEquation {
   std::string set;
-  std::uint8_t effort;
   Polynomial equation;
   std::vector<ReferenceRoot> roots;
 };

@@ -1,5 +1,5 @@
-// The certified answer on every equation of the committed set, against the roots Arb certified
-// for it: every root inside a disc, every component of overlapping discs holding as many roots
+// The certified answer on every equation of the committed set, at both efforts, against the
+// roots Arb certified for it: every root inside a disc, every component of overlapping discs holding as many roots
 // (with multiplicity) as it has discs, and that number as every disc's multiplicity.
 //
 // The check is conservative in long double: a root counts as inside a disc, and two discs as
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -71,15 +72,15 @@ std::string Hex(long double x) {
   return text;
 }
 
-std::string Describe(const CertifiedEquation& e) {
-  std::string text = e.set + " effort " + std::to_string(e.effort) + ":";
+std::string Describe(const CertifiedEquation& e, std::uint8_t effort) {
+  std::string text = e.set + " effort " + std::to_string(effort) + ":";
   for (int i = e.equation.degree; i >= 0; --i) text += " " + Hex(e.equation.coef[i]);
   return text;
 }
 
 // What is wrong with the answer to e; empty when nothing is.
-std::string Fault(const CertifiedEquation& e) {
-  const CertifiedAnswer answer = CertifyEquation(e.equation, e.effort);
+std::string Fault(const CertifiedEquation& e, std::uint8_t effort) {
+  const CertifiedAnswer answer = CertifyEquation(e.equation, effort);
   if (answer.outcome != Outcome::kSolved && answer.outcome != Outcome::kFallback) {
     return "no roots, outcome " + std::to_string(static_cast<int>(answer.outcome));
   }
@@ -126,12 +127,14 @@ TEST(CertifiedSet, EveryRootIsInADiscAndEveryComponentHoldsItsCount) {
   for (const CertifiedEquation& e : equations) {
     int roots = 0;
     for (const ReferenceRoot& r : e.roots) roots += r.multiplicity;
-    ASSERT_EQ(roots, e.equation.degree) << Describe(e);
-    const std::string fault = Fault(e);
-    if (fault.empty()) continue;
-    if (++failures <= kReportedFailures) ADD_FAILURE() << Describe(e) << "\n  " << fault;
+    ASSERT_EQ(roots, e.equation.degree) << Describe(e, 0);
+    for (std::uint8_t effort : {0, 1}) {
+      const std::string fault = Fault(e, effort);
+      if (fault.empty()) continue;
+      if (++failures <= kReportedFailures) ADD_FAILURE() << Describe(e, effort) << "\n  " << fault;
+    }
   }
-  EXPECT_EQ(failures, 0) << "of " << equations.size() << " equations";
+  EXPECT_EQ(failures, 0) << "of " << 2 * equations.size() << " solves";
 }
 
 }  // namespace

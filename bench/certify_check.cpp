@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "answer/answer.h"
-#include "bench/arb_reference.h"
+#include "bench/reference_roots.h"
 #include "bench/certify_sets.h"
-#include "bench/disc_check.h"
+#include "bench/check_discs.h"
 
 namespace tornal {
 namespace bench {

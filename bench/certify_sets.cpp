@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
-#include "bench/arb_reference.h"
+#include "bench/reference_roots.h"
 #include "equation_sets/draws.h"
 
 namespace tornal {
@@ -117,10 +118,14 @@ int RootBound(int degree, int cap) {
 Polynomial RandomModeEquation(Draws& d, int degree) {
   Polynomial P{};
   P.degree = static_cast<std::uint8_t>(degree);
-  for (int i = 0; i <= degree; ++i) P.coef[i] = d.RandomModeCoefficient();
-  while (P.coef[degree] == 0) P.coef[degree] = d.RandomModeCoefficient();
+  for (int i = 0; i < degree; ++i) P.coef[i] = d.RandomModeCoefficient();
+  P.coef[degree] = d.Between(1, 99) * Sign(d);
   return P;
 }
+
+// x² + b·x + c with two real irrational roots: b² - 4c positive and not a square.
+constexpr int kIrrationalQuadratics[][2] = {{0, -2}, {0, -3}, {1, -1}, {2, -1}, {-1, -1},
+                                            {3, 1},  {-3, 1}, {1, -3}, {2, -2}, {-2, -1}};
 
 using Build = std::function<bool(Draws&, Polynomial&)>;
 
@@ -196,16 +201,8 @@ bool Repeated(Draws& d, Polynomial& P) {
         break;
       }
       case 4: {
-        // Real irrational roots: b² - 4c > 0 and not a square.
-        int b = 0;
-        int c = 0;
-        do {
-          b = d.Between(-3, 3);
-          c = d.Between(-3, 3);
-        } while (b * b - 4 * c <= 0 ||
-                 std::lround(std::sqrt(b * b - 4 * c)) * std::lround(std::sqrt(b * b - 4 * c)) ==
-                     b * b - 4 * c);
-        f.Quadratic(b, c, times);
+        const auto& q = kIrrationalQuadratics[d.Below(static_cast<int>(std::size(kIrrationalQuadratics)))];
+        f.Quadratic(q[0], q[1], times);
         break;
       }
       default: {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "answer/answer.h"
-#include "tests/certified/certified_set.h"
+#include "tests/certified/read_certified_set.h"
 
 namespace tornal {
 namespace certified {

@@ -1,7 +1,7 @@
 // The committed set of equations with their certified roots (written by bench/certify_check
 // from Arb's roots of the exact 80-bit equations), as the test reads it.
-#ifndef TORNAL_TESTS_CERTIFIED_CERTIFIED_SET_H_
-#define TORNAL_TESTS_CERTIFIED_CERTIFIED_SET_H_
+#ifndef TORNAL_TESTS_CERTIFIED_READ_CERTIFIED_SET_H_
+#define TORNAL_TESTS_CERTIFIED_READ_CERTIFIED_SET_H_
 
 #include <string>
 #include <vector>
@@ -33,4 +33,4 @@ bool ReadCertifiedSet(const std::string& path, std::vector<CertifiedEquation>& e
 }  // namespace certified
 }  // namespace tornal
 
-#endif  // TORNAL_TESTS_CERTIFIED_CERTIFIED_SET_H_
+#endif  // TORNAL_TESTS_CERTIFIED_READ_CERTIFIED_SET_H_

@@ -1,4 +1,4 @@
-#include "bench/arb_reference.h"
+#include "bench/reference_roots.h"
 
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz.h>

@@ -1,4 +1,4 @@
-#include "bench/disc_check.h"
+#include "bench/check_discs.h"
 
 #include <arb.h>
 

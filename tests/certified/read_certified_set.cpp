@@ -1,4 +1,4 @@
-#include "tests/certified/certified_set.h"
+#include "tests/certified/read_certified_set.h"
 
 #include <cstdlib>
 #include <fstream>

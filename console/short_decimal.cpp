@@ -5,21 +5,15 @@
 #include "console/short_decimal.h"
 
 #include <cstdint>
-#include <cstring>
-#include <limits>
+
+#include "common/extended_layout.h"
 
 namespace tornal {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "the significand and exponent are read as the x87 80-bit format lays them out");
-
 using Uint128 = unsigned __int128;
 
 constexpr int kSignificandBits = 64;
-constexpr int kExponentBias = 16383;
-constexpr unsigned kExponentMask = 0x7fff;
 
 Uint128 PowerOfTen(int digits) {
   Uint128 power = 1;
@@ -31,14 +25,11 @@ Uint128 PowerOfTen(int digits) {
 
 bool HasShortDecimal(long double value, int digits) {
   if (value == 0) return true;
-  std::uint64_t m = 0;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&m, &value, sizeof m);
-  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + sizeof m,
-              sizeof signAndExponent);
+  const ExtendedLayout layout = LayoutOf(value);
+  std::uint64_t m = layout.significand;
   // A subnormal has the exponent of the smallest normal, without the integer bit.
-  const int field = signAndExponent & kExponentMask;
-  int k = (field == 0 ? 1 : field) - kExponentBias - (kSignificandBits - 1);
+  const int field = static_cast<int>(layout.biasedExponent);
+  int k = (field == 0 ? 1 : field) - kExtendedExponentBias - (kSignificandBits - 1);
   const int trailingZeros = __builtin_ctzll(m);
   m >>= trailingZeros;
   k += trailingZeros;

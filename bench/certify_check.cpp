@@ -5,7 +5,7 @@
 // radius; can write the equations and their certified roots as the test suite's set.
 //
 //   certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E|both] [--jobs J]
-//                 [--show K] [--worst] [--bits B] [--write-set FILE]
+//                 [--show K] [--worst] [--bits B] [--write-set FILE] [--equations FILE]
 #include <arb.h>
 #include <flint/flint.h>
 
@@ -16,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,11 +48,13 @@ struct Options {
   bool worst = false;
   long bits = 128;
   std::string setFile;
+  std::string equationFile;
 };
 
 const char kUsage[] =
     "usage: certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E|both] [--jobs J]\n"
     "                     [--show K] [--worst] [--bits B] [--write-set FILE]\n"
+    "                     [--equations FILE]\n"
     "  --count N       equations per seeded class (default 10000; the fixed sets keep their size)\n"
     "  --seed S        seed of the seeded classes (default 1)\n"
     "  --class LIST    only the classes whose names start with one of these prefixes\n"
@@ -59,7 +63,9 @@ const char kUsage[] =
     "  --show K        violations printed in full per class (default 3)\n"
     "  --worst         print per class the equation with the largest isolated error\n"
     "  --bits B        correct bits of every reference root (default 128)\n"
-    "  --write-set F   write the equations and their certified roots to F\n";
+    "  --write-set F   write the equations and their certified roots to F\n"
+    "  --equations F   check the equations of F instead, one a line: coefficients highest power\n"
+    "                  first, in any form strtold reads (hexadecimal for exact values)\n";
 
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -78,9 +84,34 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     else if (a == "--show") o.show = std::atoi(v);
     else if (a == "--bits") o.bits = std::atol(v);
     else if (a == "--write-set") o.setFile = v;
+    else if (a == "--equations") o.equationFile = v;
     else return false;
   }
   return o.count >= 0 && o.bits >= 64;
+}
+
+// The equations of a file, one a line; false where a line is not one.
+bool ReadEquations(const std::string& path, EquationSet& set) {
+  std::ifstream file(path);
+  std::string line;
+  while (file && std::getline(file, line)) {
+    std::istringstream words(line);
+    std::vector<long double> coefficients;
+    std::string word;
+    while (words >> word && coefficients.size() <= kMaxDegree + 1) {
+      char* end = nullptr;
+      coefficients.push_back(std::strtold(word.c_str(), &end));
+      if (*end != '\0') return false;
+    }
+    if (coefficients.empty()) continue;
+    const int degree = static_cast<int>(coefficients.size()) - 1;
+    if (degree < 1 || degree > kMaxDegree || coefficients[0] == 0) return false;
+    Polynomial P{};
+    P.degree = static_cast<std::uint8_t>(degree);
+    for (int i = 0; i <= degree; ++i) P.coef[degree - i] = coefficients[i];
+    set.equations.push_back(P);
+  }
+  return file.eof();
 }
 
 struct Job {
@@ -310,7 +341,16 @@ int Main(int argc, char** argv) {
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<EquationSet> sets = CertifySets(o.count, o.seed, o.classes);
+  std::vector<EquationSet> sets;
+  if (o.equationFile.empty()) {
+    sets = CertifySets(o.count, o.seed, o.classes);
+  } else {
+    sets.push_back({std::filesystem::path(o.equationFile).stem().string(), {}});
+    if (!ReadEquations(o.equationFile, sets.back())) {
+      std::fprintf(stderr, "certify_check: cannot read the equations of %s\n", o.equationFile.c_str());
+      return 2;
+    }
+  }
   std::vector<Job> jobs;
   for (int s = 0; s < static_cast<int>(sets.size()); ++s) {
     for (int e = 0; e < static_cast<int>(sets[s].equations.size()); ++e) {
@@ -339,8 +379,12 @@ int Main(int argc, char** argv) {
 
   if (!o.setFile.empty()) {
     std::ofstream out(o.setFile);
-    out << "# Equations with their certified roots, written by bench/certify_check (seed " << o.seed
-        << ", " << o.count << " per seeded class).\n"
+    out << "# Equations with their certified roots, written by bench/certify_check ("
+        << (o.equationFile.empty()
+                ? "seed " + std::to_string(o.seed) + ", " + std::to_string(o.count) +
+                      " per seeded class"
+                : "the equations of " + sets.front().name)
+        << ").\n"
         << "# E class degree coefficients (hexadecimal, highest power first)\n"
         << "# R re im multiplicity bound: one line per distinct root, re + i·im the long double\n"
         << "#   pair nearest the root, bound an upper bound on their distance from it (0: exact)\n";

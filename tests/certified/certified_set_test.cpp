@@ -1,5 +1,5 @@
-// The certified answer on every equation of the committed set, at both efforts, against the
-// roots Arb certified for it: every root inside a disc, every component of overlapping discs holding as many roots
+// The certified answer on every equation of the committed sets (the seeded classes, and the
+// equations that once broke the answer), at both efforts, against the roots Arb certified for it: every root inside a disc, every component of overlapping discs holding as many roots
 // (with multiplicity) as it has discs, and that number as every disc's multiplicity.
 //
 // The check is conservative in long double: a root counts as inside a disc, and two discs as
@@ -119,22 +119,24 @@ std::string Fault(const CertifiedEquation& e, std::uint8_t effort) {
 }
 
 TEST(CertifiedSet, EveryRootIsInADiscAndEveryComponentHoldsItsCount) {
-  std::vector<CertifiedEquation> equations;
-  std::string error;
-  ASSERT_TRUE(ReadCertifiedSet(TORNAL_CERTIFIED_SET, equations, error)) << error;
-  ASSERT_FALSE(equations.empty());
-  int failures = 0;
-  for (const CertifiedEquation& e : equations) {
-    int roots = 0;
-    for (const ReferenceRoot& r : e.roots) roots += r.multiplicity;
-    ASSERT_EQ(roots, e.equation.degree) << Describe(e, 0);
-    for (std::uint8_t effort : {0, 1}) {
-      const std::string fault = Fault(e, effort);
-      if (fault.empty()) continue;
-      if (++failures <= kReportedFailures) ADD_FAILURE() << Describe(e, effort) << "\n  " << fault;
+  for (const char* path : {TORNAL_CERTIFIED_SET, TORNAL_FOUND_SET}) {
+    std::vector<CertifiedEquation> equations;
+    std::string error;
+    ASSERT_TRUE(ReadCertifiedSet(path, equations, error)) << error;
+    ASSERT_FALSE(equations.empty()) << path;
+    int failures = 0;
+    for (const CertifiedEquation& e : equations) {
+      int roots = 0;
+      for (const ReferenceRoot& r : e.roots) roots += r.multiplicity;
+      ASSERT_EQ(roots, e.equation.degree) << Describe(e, 0);
+      for (std::uint8_t effort : {0, 1}) {
+        const std::string fault = Fault(e, effort);
+        if (fault.empty()) continue;
+        if (++failures <= kReportedFailures) ADD_FAILURE() << Describe(e, effort) << "\n  " << fault;
+      }
     }
+    EXPECT_EQ(failures, 0) << "of " << 2 * equations.size() << " solves of " << path;
   }
-  EXPECT_EQ(failures, 0) << "of " << 2 * equations.size() << " solves";
 }
 
 }  // namespace

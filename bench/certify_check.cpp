@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "answer/answer.h"
-#include "bench/reference_roots.h"
 #include "bench/certify_sets.h"
 #include "bench/check_discs.h"
+#include "bench/reference_roots.h"
 
 namespace tornal {
 namespace bench {
@@ -52,7 +52,8 @@ struct Options {
 };
 
 const char kUsage[] =
-    "usage: certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E|both] [--jobs J]\n"
+    "usage: certify_check [--count N] [--seed S] [--class PREFIX,...] [--effort E|both] [--jobs "
+    "J]\n"
     "                     [--show K] [--worst] [--bits B] [--write-set FILE]\n"
     "                     [--equations FILE]\n"
     "  --count N       equations per seeded class (default 10000; the fixed sets keep their size)\n"
@@ -76,16 +77,27 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
     if (i + 1 >= argc) return false;
     const char* v = argv[++i];
-    if (a == "--count") o.count = std::atoi(v);
-    else if (a == "--seed") o.seed = std::strtoull(v, nullptr, 0);
-    else if (a == "--class") o.classes = v;
-    else if (a == "--effort") o.efforts = std::strcmp(v, "both") == 0 ? std::vector<int>{0, 1} : std::vector<int>{std::atoi(v)};
-    else if (a == "--jobs") o.jobs = std::max(1, std::atoi(v));
-    else if (a == "--show") o.show = std::atoi(v);
-    else if (a == "--bits") o.bits = std::atol(v);
-    else if (a == "--write-set") o.setFile = v;
-    else if (a == "--equations") o.equationFile = v;
-    else return false;
+    if (a == "--count")
+      o.count = std::atoi(v);
+    else if (a == "--seed")
+      o.seed = std::strtoull(v, nullptr, 0);
+    else if (a == "--class")
+      o.classes = v;
+    else if (a == "--effort")
+      o.efforts =
+          std::strcmp(v, "both") == 0 ? std::vector<int>{0, 1} : std::vector<int>{std::atoi(v)};
+    else if (a == "--jobs")
+      o.jobs = std::max(1, std::atoi(v));
+    else if (a == "--show")
+      o.show = std::atoi(v);
+    else if (a == "--bits")
+      o.bits = std::atol(v);
+    else if (a == "--write-set")
+      o.setFile = v;
+    else if (a == "--equations")
+      o.equationFile = v;
+    else
+      return false;
   }
   return o.count >= 0 && o.bits >= 64;
 }
@@ -170,8 +182,8 @@ std::string Record(const std::string& name, const Polynomial& P, const Reference
     const long double re = reference.NearestRe(k);
     const long double im = reference.NearestIm(k);
     const long double bound = reference.Exact(k) ? 0 : DistanceBound(reference.Root(k), re, im);
-    text += "R " + HexText(re) + " " + HexText(im) + " " + std::to_string(reference.Multiplicity(k)) +
-            " " + HexText(bound) + "\n";
+    text += "R " + HexText(re) + " " + HexText(im) + " " +
+            std::to_string(reference.Multiplicity(k)) + " " + HexText(bound) + "\n";
   }
   return text;
 }
@@ -203,7 +215,9 @@ double Quantile(const std::vector<double>& sorted, double q) {
 
 struct Spread {
   std::vector<double> values;
-  void Add(const std::vector<double>& more) { values.insert(values.end(), more.begin(), more.end()); }
+  void Add(const std::vector<double>& more) {
+    values.insert(values.end(), more.begin(), more.end());
+  }
   std::string Text() {
     std::sort(values.begin(), values.end());
     char text[96];
@@ -290,9 +304,9 @@ int Report(const std::vector<EquationSet>& sets, const std::vector<Job>& jobs,
 
   std::printf("\neffort %d, seed %llu, reference roots to %ld bits\n", effort,
               static_cast<unsigned long long>(o.seed), o.bits);
-  std::printf("%-22s %7s %5s %6s %5s %5s %5s %29s %29s %8s %8s\n", "class", "eqs", "viol",
-              "fallbk", "inf", "undec", "realI", "isolated error: med 90% max",
-              "radius/|root|: med 90% max", "us/eq", "arb us");
+  std::printf("%-22s %7s %5s %6s %5s %5s %5s %29s %29s %8s %8s\n", "class", "eqs", "viol", "fallbk",
+              "inf", "undec", "realI", "isolated error: med 90% max", "radius/|root|: med 90% max",
+              "us/eq", "arb us");
   int violating = 0;
   for (std::size_t s = 0; s < sets.size(); ++s) {
     ClassFigures& f = figures[s];
@@ -347,7 +361,8 @@ int Main(int argc, char** argv) {
   } else {
     sets.push_back({std::filesystem::path(o.equationFile).stem().string(), {}});
     if (!ReadEquations(o.equationFile, sets.back())) {
-      std::fprintf(stderr, "certify_check: cannot read the equations of %s\n", o.equationFile.c_str());
+      std::fprintf(stderr, "certify_check: cannot read the equations of %s\n",
+                   o.equationFile.c_str());
       return 2;
     }
   }
@@ -380,10 +395,9 @@ int Main(int argc, char** argv) {
   if (!o.setFile.empty()) {
     std::ofstream out(o.setFile);
     out << "# Equations with their certified roots, written by bench/certify_check ("
-        << (o.equationFile.empty()
-                ? "seed " + std::to_string(o.seed) + ", " + std::to_string(o.count) +
-                      " per seeded class"
-                : "the equations of " + sets.front().name)
+        << (o.equationFile.empty() ? "seed " + std::to_string(o.seed) + ", " +
+                                         std::to_string(o.count) + " per seeded class"
+                                   : "the equations of " + sets.front().name)
         << ").\n"
         << "# E class degree coefficients (hexadecimal, highest power first)\n"
         << "# R re im multiplicity bound: one line per distinct root, re + i·im the long double\n"

@@ -64,7 +64,8 @@ class Product {
   void Times(const std::vector<long>& f) {
     fmpz_poly_t g;
     fmpz_poly_init(g);
-    for (std::size_t i = 0; i < f.size(); ++i) fmpz_poly_set_coeff_si(g, static_cast<long>(i), f[i]);
+    for (std::size_t i = 0; i < f.size(); ++i)
+      fmpz_poly_set_coeff_si(g, static_cast<long>(i), f[i]);
     Times(g, 1);
     fmpz_poly_clear(g);
   }
@@ -160,7 +161,8 @@ bool Rational(Draws& d, Polynomial& P) {
 bool Gauss(Draws& d, Polynomial& P) {
   const int pairs = d.Between(1, 15);
   const int linear = d.Between(0, std::min(4, 30 - 2 * pairs));
-  const int bound = std::max(1, static_cast<int>(std::sqrt(RootBound(2 * pairs + linear, 400) / 2.0)));
+  const int bound =
+      std::max(1, static_cast<int>(std::sqrt(RootBound(2 * pairs + linear, 400) / 2.0)));
   Product f;
   for (int i = 0; i < pairs; ++i) {
     const int a = d.Between(-bound, bound);
@@ -192,16 +194,23 @@ bool Repeated(Draws& d, Polynomial& P) {
   for (int i = 0; i < distinct; ++i) {
     const int times = d.Between(2, 6);
     switch (d.Below(6)) {
-      case 0: f.Linear(1, d.Between(-5, 5), times); break;
-      case 1: f.Linear(d.Between(2, 3), d.Between(1, 5) * Sign(d), times); break;
-      case 2: f.Linear(1L << d.Between(1, 3), (2 * d.Between(0, 3) + 1) * Sign(d), times); break;
+      case 0:
+        f.Linear(1, d.Between(-5, 5), times);
+        break;
+      case 1:
+        f.Linear(d.Between(2, 3), d.Between(1, 5) * Sign(d), times);
+        break;
+      case 2:
+        f.Linear(1L << d.Between(1, 3), (2 * d.Between(0, 3) + 1) * Sign(d), times);
+        break;
       case 3: {
         const int a = d.Between(-2, 2);
         f.Quadratic(-2 * a, a * a + d.Between(1, 2) * d.Between(1, 2), times);
         break;
       }
       case 4: {
-        const auto& q = kIrrationalQuadratics[d.Below(static_cast<int>(std::size(kIrrationalQuadratics)))];
+        const auto& q =
+            kIrrationalQuadratics[d.Below(static_cast<int>(std::size(kIrrationalQuadratics)))];
         f.Quadratic(q[0], q[1], times);
         break;
       }
@@ -248,10 +257,18 @@ bool Wilkinson(Draws& d, Polynomial& P) {
   const int n = d.Between(5, 30);
   Product f;
   switch (d.Below(4)) {
-    case 0: for (int k = 1; k <= n; ++k) f.Linear(1, k); break;
-    case 1: for (int k = 0; k < n; ++k) f.Linear(1, k - n / 2); break;
-    case 2: for (int k = 1; k <= n; ++k) f.Linear(n, k); break;
-    default: for (int k = 1; k <= std::min(n, 20); ++k) f.Linear(1L << k, 1); break;
+    case 0:
+      for (int k = 1; k <= n; ++k) f.Linear(1, k);
+      break;
+    case 1:
+      for (int k = 0; k < n; ++k) f.Linear(1, k - n / 2);
+      break;
+    case 2:
+      for (int k = 1; k <= n; ++k) f.Linear(n, k);
+      break;
+    default:
+      for (int k = 1; k <= std::min(n, 20); ++k) f.Linear(1L << k, 1);
+      break;
   }
   return f.Get(P, false);
 }
@@ -263,10 +280,20 @@ bool Power(Draws& d, Polynomial& P) {
   P.degree = static_cast<std::uint8_t>(k);
   P.coef[k] = d.Below(3) == 0 ? d.Between(2, 99) * Sign(d) : 1;
   switch (d.Below(4)) {
-    case 0: P.coef[0] = d.Between(1, 99) * Sign(d); break;
-    case 1: P.coef[0] = std::ldexp(static_cast<long double>(2 * d.Between(0, 99) + 1), -d.Between(1, 20)) * Sign(d); break;
-    case 2: P.coef[0] = 100 * FullReal(d); break;
-    default: P.coef[0] = std::ldexp(1.0L, d.Between(-60, 60)) * Sign(d); break;
+    case 0:
+      P.coef[0] = d.Between(1, 99) * Sign(d);
+      break;
+    case 1:
+      P.coef[0] =
+          std::ldexp(static_cast<long double>(2 * d.Between(0, 99) + 1), -d.Between(1, 20)) *
+          Sign(d);
+      break;
+    case 2:
+      P.coef[0] = 100 * FullReal(d);
+      break;
+    default:
+      P.coef[0] = std::ldexp(1.0L, d.Between(-60, 60)) * Sign(d);
+      break;
   }
   return P.coef[0] != 0;
 }
@@ -276,10 +303,19 @@ bool Power(Draws& d, Polynomial& P) {
 bool Scaled(Draws& d, Polynomial& P) {
   bool built = false;
   switch (d.Below(4)) {
-    case 0: P = RandomModeEquation(d, d.Between(2, 30)); built = true; break;
-    case 1: built = Integer(d, P); break;
-    case 2: built = Gauss(d, P); break;
-    default: built = Repeated(d, P); break;
+    case 0:
+      P = RandomModeEquation(d, d.Between(2, 30));
+      built = true;
+      break;
+    case 1:
+      built = Integer(d, P);
+      break;
+    case 2:
+      built = Gauss(d, P);
+      break;
+    default:
+      built = Repeated(d, P);
+      break;
   }
   if (!built) return false;
   const int n = P.degree;
@@ -325,10 +361,9 @@ struct SeededClass {
 
 const std::vector<SeededClass>& SeededClasses() {
   static const std::vector<SeededClass> classes = {
-      {"real", Real},          {"integer", Integer},     {"rational", Rational},
-      {"gauss", Gauss},        {"dyadic", Dyadic},       {"repeated", Repeated},
-      {"cluster", Cluster},    {"wilkinson", Wilkinson}, {"power", Power},
-      {"scaled", Scaled},      {"mixed", Mixed},
+      {"real", Real},     {"integer", Integer},   {"rational", Rational}, {"gauss", Gauss},
+      {"dyadic", Dyadic}, {"repeated", Repeated}, {"cluster", Cluster},   {"wilkinson", Wilkinson},
+      {"power", Power},   {"scaled", Scaled},     {"mixed", Mixed},
   };
   return classes;
 }
@@ -336,8 +371,8 @@ const std::vector<SeededClass>& SeededClasses() {
 EquationSet Fill(const SeededClass& c, int count, std::uint64_t seed) {
   EquationSet set{c.name, {}};
   Draws draws(seed);
-  for (int attempt = 0; attempt < count * kAttemptsPerEquation &&
-                        static_cast<int>(set.equations.size()) < count;
+  for (int attempt = 0;
+       attempt < count * kAttemptsPerEquation && static_cast<int>(set.equations.size()) < count;
        ++attempt) {
     Polynomial P{};
     if (c.build(draws, P)) set.equations.push_back(P);
@@ -392,7 +427,8 @@ std::vector<EquationSet> CertifySets(int count, std::uint64_t seed, const std::s
     const std::uint64_t classSeed = seed * 0x100000001B3ULL + salt++;
     if (Wanted(c.name, prefixes)) sets.push_back(Fill(c, count, classSeed));
   }
-  if (Wanted("decimal", prefixes)) sets.push_back(DecimalProductSet("decimal", 2, 30, count, seed + 0xDEC));
+  if (Wanted("decimal", prefixes))
+    sets.push_back(DecimalProductSet("decimal", 2, 30, count, seed + 0xDEC));
   std::vector<EquationSet> fixed = ConstructedSets();
   for (EquationSet& s : DecimalSets()) fixed.push_back(std::move(s));
   for (EquationSet& s : fixed) s.name = "bench/" + s.name;

@@ -1,3 +1,6 @@
+// Every comparison in arb balls around the exact values of the answer: a ball far narrower than
+// any radius decides nearly every inclusion and overlap, and the rest are counted as undecided
+// rather than guessed.
 #include "bench/check_discs.h"
 
 #include <arb.h>
@@ -25,7 +28,8 @@ Decision Compare(const arb_t distance, const arb_t bound) {
 
 class Disc {
  public:
-  explicit Disc(const CertifiedRoot& root) : infinite_(std::isinf(root.radius)), zero_(root.radius == 0) {
+  explicit Disc(const CertifiedRoot& root)
+      : infinite_(std::isinf(root.radius)), zero_(root.radius == 0) {
     acb_init(centre_);
     arb_init(radius_);
     SetExact(arb_midref(acb_realref(centre_)), root.re);
@@ -104,12 +108,18 @@ std::string Hex(long double x) {
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
-    case Outcome::kSolved: return "solved";
-    case Outcome::kGaveUp: return "gave up";
-    case Outcome::kFallback: return "fallback";
-    case Outcome::kZeroPolynomial: return "zero polynomial";
-    case Outcome::kNonzeroConstant: return "nonzero constant";
-    case Outcome::kNonFiniteCoefficient: return "non-finite coefficient";
+    case Outcome::kSolved:
+      return "solved";
+    case Outcome::kGaveUp:
+      return "gave up";
+    case Outcome::kFallback:
+      return "fallback";
+    case Outcome::kZeroPolynomial:
+      return "zero polynomial";
+    case Outcome::kNonzeroConstant:
+      return "nonzero constant";
+    case Outcome::kNonFiniteCoefficient:
+      return "non-finite coefficient";
   }
   return "?";
 }
@@ -122,8 +132,8 @@ std::string RootText(const CertifiedRoot& r) {
 std::string ReferenceText(const ReferenceRoots& reference, int i) {
   char* re = arb_get_str(acb_realref(reference.Root(i)), 25, 0);
   char* im = arb_get_str(acb_imagref(reference.Root(i)), 25, 0);
-  const std::string s = std::string("(") + re + ", " + im + ") m " +
-                        std::to_string(reference.Multiplicity(i));
+  const std::string s =
+      std::string("(") + re + ", " + im + ") m " + std::to_string(reference.Multiplicity(i));
   flint_free(re);
   flint_free(im);
   return s;
@@ -186,8 +196,9 @@ DiscCheck CheckDiscs(const Polynomial& P, const CertifiedAnswer& answer,
     }
     if (inside < 0) {
       if (undecided) ++check.undecided;
-      check.violations.push_back(std::string(undecided ? "undecided inclusion" : "outside every disc") +
-                                 ": " + ReferenceText(reference, k));
+      check.violations.push_back(
+          std::string(undecided ? "undecided inclusion" : "outside every disc") + ": " +
+          ReferenceText(reference, k));
       continue;
     }
     const int c = Find(parent, inside);
@@ -219,7 +230,8 @@ DiscCheck CheckDiscs(const Polynomial& P, const CertifiedAnswer& answer,
     if (modulus == 0) continue;
     double largest = 0;
     for (int j = 0; j < n; ++j) {
-      if (Find(parent, j) == c) largest = std::fmax(largest, static_cast<double>(answer.roots[j].radius));
+      if (Find(parent, j) == c)
+        largest = std::fmax(largest, static_cast<double>(answer.roots[j].radius));
     }
     if (reference.Multiplicity(k) > 1) {
       check.multiples.push_back({reference.Multiplicity(k), largest, largest / modulus});

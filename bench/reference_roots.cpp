@@ -1,3 +1,6 @@
+// The equation goes into FLINT exactly, through the 64-bit significand and the exponent of
+// every coefficient; Arb isolates the roots of each squarefree factor, and each root is then
+// tried as an exact long double pair by evaluating the factor there without rounding.
 #include "bench/reference_roots.h"
 
 #include <arb_fmpz_poly.h>
@@ -17,8 +20,7 @@ constexpr int kSignificandBits = std::numeric_limits<long double>::digits;
 void Decompose(long double x, fmpz_t significand, long& exponent) {
   int e = 0;
   const long double fraction = std::frexp(std::fabs(x), &e);
-  fmpz_set_ui(significand,
-              static_cast<unsigned long>(std::ldexp(fraction, kSignificandBits)));
+  fmpz_set_ui(significand, static_cast<unsigned long>(std::ldexp(fraction, kSignificandBits)));
   if (x < 0) fmpz_neg(significand, significand);
   exponent = e - kSignificandBits;
 }
@@ -75,8 +77,8 @@ long double NearestLongDouble(const arf_t x) {
   arf_get_fmpz_2exp(significand, exponent, rounded);
   const bool negative = fmpz_sgn(significand) < 0;
   fmpz_abs(significand, significand);
-  const long double magnitude = std::ldexp(
-      static_cast<long double>(fmpz_get_ui(significand)), static_cast<int>(fmpz_get_si(exponent)));
+  const long double magnitude = std::ldexp(static_cast<long double>(fmpz_get_ui(significand)),
+                                           static_cast<int>(fmpz_get_si(exponent)));
   arf_clear(rounded);
   fmpz_clear(significand);
   fmpz_clear(exponent);

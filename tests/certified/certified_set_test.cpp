@@ -1,6 +1,7 @@
 // The certified answer on every equation of the committed sets (the seeded classes, and the
-// equations that once broke the answer), at both efforts, against the roots Arb certified for it: every root inside a disc, every component of overlapping discs holding as many roots
-// (with multiplicity) as it has discs, and that number as every disc's multiplicity.
+// equations that once broke the answer), at both efforts, against the roots Arb certified for it:
+// every root inside a disc, every component of overlapping discs holding as many roots (with
+// multiplicity) as it has discs, and that number as every disc's multiplicity.
 //
 // The check is conservative in long double: a root counts as inside a disc, and two discs as
 // overlapping, only where an upper bound on the distance proves it. Every rounding is covered
@@ -10,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <numeric>
@@ -90,7 +91,8 @@ std::string Fault(const CertifiedEquation& e, std::uint8_t effort) {
   std::iota(parent.begin(), parent.end(), 0);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
-      if (ProvenOverlap(answer.roots[i], answer.roots[j])) parent[Find(parent, i)] = Find(parent, j);
+      if (ProvenOverlap(answer.roots[i], answer.roots[j]))
+        parent[Find(parent, i)] = Find(parent, j);
     }
   }
   std::vector<int> discs(n, 0);
@@ -111,8 +113,8 @@ std::string Fault(const CertifiedEquation& e, std::uint8_t effort) {
              std::to_string(held[c]) + " roots";
     }
     if (r.multiplicity != discs[c]) {
-      return "multiplicity " + std::to_string(r.multiplicity) + " for " + disc + " in a component of " +
-             std::to_string(discs[c]);
+      return "multiplicity " + std::to_string(r.multiplicity) + " for " + disc +
+             " in a component of " + std::to_string(discs[c]);
     }
   }
   return "";
@@ -132,7 +134,8 @@ TEST(CertifiedSet, EveryRootIsInADiscAndEveryComponentHoldsItsCount) {
       for (std::uint8_t effort : {0, 1}) {
         const std::string fault = Fault(e, effort);
         if (fault.empty()) continue;
-        if (++failures <= kReportedFailures) ADD_FAILURE() << Describe(e, effort) << "\n  " << fault;
+        if (++failures <= kReportedFailures)
+          ADD_FAILURE() << Describe(e, effort) << "\n  " << fault;
       }
     }
     EXPECT_EQ(failures, 0) << "of " << 2 * equations.size() << " solves of " << path;

@@ -1,5 +1,5 @@
-// Numbers are written as hexadecimal floats, which strtold reads exactly; any line that is not
-// a comment, an equation or a root of the equation before it is an error, never skipped.
+// Numbers are written as hexadecimal floats, which strtold reads exactly; any line other than
+// a blank, a comment, an equation or a root of the equation before it is an error, never skipped.
 #include "tests/certified/read_certified_set.h"
 
 #include <cstdlib>

@@ -126,8 +126,13 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   for (int k = 0; k < nodes; ++k) {
     if (w[k] > widest) widest = w[k];
   }
+  // The nodes are the centres when no root is exact.
   long double nodeNearest[kMaxDegree];
-  NearestDistances(node, nodes, nodeNearest);
+  if (nodes == count) {
+    for (int k = 0; k < nodes; ++k) nodeNearest[k] = nearest[k];
+  } else {
+    NearestDistances(node, nodes, nodeNearest);
+  }
   int component[kMaxDegree];
   DiscComponents(centre, radius, nearest, count, component);
   bool moved = false;

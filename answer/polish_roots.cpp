@@ -23,16 +23,6 @@ constexpr long double kLastCorrection = 0x1p-40L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
 
-// 1/d by one division where |d|² is safely in range, as the iteration needs it no closer.
-Complex Reciprocal(Complex d) {
-  const long double big = std::fabs(d.re) > std::fabs(d.im) ? std::fabs(d.re) : std::fabs(d.im);
-  if (big < kSquareSafeHigh && big > kSquareSafeLow) {
-    const long double inverse = 1 / (d.re * d.re + d.im * d.im);
-    return {d.re * inverse, -d.im * inverse};
-  }
-  return Complex{1, 0} / d;
-}
-
 struct Newton {
   Complex value;
   Complex derivative;
@@ -40,6 +30,19 @@ struct Newton {
 };
 
 Newton Evaluate(const Polynomial& P, Complex z) {
+  if (z.im == 0) {
+    const long double x = z.re;
+    const long double ax = std::fabs(x);
+    long double p = P.coef[P.degree];
+    long double d = 0;
+    long double s = std::fabs(p);
+    for (int k = P.degree - 1; k >= 0; --k) {
+      d = d * x + p;
+      p = p * x + P.coef[k];
+      s = s * ax + std::fabs(P.coef[k]);
+    }
+    return {{p, 0}, {d, 0}, s};
+  }
   const long double az = Modulus(z);
   Complex p{P.coef[P.degree], 0};
   Complex d{0, 0};
@@ -80,7 +83,7 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         if (j == i) continue;
         const Complex d = z[i] - z[j];
         coincides = d.re == 0 && d.im == 0;
-        if (!coincides) S = S + Reciprocal(d);
+        if (!coincides) S = S + Complex{1, 0} / d;
       }
       const Complex N = at.value / at.derivative;
       Complex delta = N / (Complex{1, 0} - N * S);

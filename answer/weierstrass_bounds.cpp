@@ -60,9 +60,17 @@ void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
       product *= 2;
       exponent -= 1;
     }
-    // numerator/(leading·sqrt(product)) by significands in [1, 2) and a sum of exponents, so
-    // that the quotient is formed in range and scaled once.
     const long double numerator = Modulus(v.value) + v.error;
+    if (exponent == 0) {
+      const long double bound = numerator / (leading * std::sqrt(product)) * kRoundUp;
+      if (bound < 0x1p16000L && bound > 0x1p-16000L) {
+        w[i] = bound;
+        continue;
+      }
+    }
+    // Out of that range: numerator/(leading·sqrt(product)) by significands in [1, 2) and a
+    // sum of exponents, so that the quotient is formed in range and scaled once.
+
     const int numeratorExponent = std::ilogb(numerator);
     const int leadingExponent = std::ilogb(leading);
     const long double quotient = std::scalbn(numerator, -numeratorExponent) /

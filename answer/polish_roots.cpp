@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "answer/accurate_value.h"
 #include "answer/rounding_bounds.h"
 
 namespace tornal {
@@ -18,6 +19,11 @@ namespace {
 constexpr long double kNoise = 2 * 0x1p-64L;
 // Up to this times Σ|a_k||z|^k, a correction that does not shrink is taken for noise.
 constexpr long double kNearNoise = 512 * 0x1p-64L;
+// Where the noise of a value could move its root by less than this (relative), well inside
+// the error the answer aims at (1e-18), the plain value is kept.
+constexpr long double kLastBits = 0x1p-61L;
+// Where the compensated evaluation cannot overflow.
+constexpr long double kAccurateRange = 0x1p16000L;
 // A correction below this relative size is the last one a root needs.
 constexpr long double kLastCorrection = 0x1p-40L;
 
@@ -56,6 +62,19 @@ Newton Evaluate(const Polynomial& P, Complex z) {
   return {p, d, s};
 }
 
+// Where the noise of the plain value could move the root by more than its last bits, one
+// Newton step on the compensated value takes it there; elsewhere z as it is.
+Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
+  const long double derivative = Size(at.derivative);
+  const long double reach = kNoise * at.scale / derivative;
+  if (!(reach > kLastBits * Size(z)) || !(at.scale < kAccurateRange)) return z;
+  const Complex step = AccurateValue(P, z) / at.derivative;
+  if (!(Size(step) <= 4 * reach)) return z;
+  Complex moved = z - step;
+  if (z.im == 0) moved.im = 0;
+  return moved;
+}
+
 }  // namespace
 
 void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, int maxSweeps) {
@@ -73,8 +92,13 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       if (settled[i]) continue;
       const Newton at = Evaluate(P, z[i]);
       const long double residual = Size(at.value);
-      if (!(residual > kNoise * at.scale) || (at.derivative.re == 0 && at.derivative.im == 0)) {
+      if (at.derivative.re == 0 && at.derivative.im == 0) {
         settled[i] = true;
+        continue;
+      }
+      if (!(residual > kNoise * at.scale)) {
+        settled[i] = true;
+        next[i] = AccurateStep(P, z[i], at);
         continue;
       }
       Complex S{0, 0};

@@ -11,6 +11,14 @@
 namespace tornal {
 namespace {
 
+// The bounds as the proof takes them, with the squared distances computed first.
+void Bounds(const Polynomial& P, const Complex* z, int count, long double* w) {
+  long double nearest[kMaxDegree];
+  SquaredDistances squares;
+  NearestDistances(z, count, nearest, &squares);
+  WeierstrassBounds(P, z, count, squares, w);
+}
+
 // |W_i| in 113-bit arithmetic for real points.
 long double WideCorrection(const Polynomial& P, const Complex* z, int count, int i) {
   __float128 p = P.coef[P.degree];
@@ -28,7 +36,7 @@ TEST(WeierstrassBoundsTest, BoundsHold) {
   const Polynomial P = PolynomialOf({1, -10, 35, -50, 24});
   const Complex z[] = {{1 + 1e-12L, 0}, {2 - 1e-9L, 0}, {3 + 1e-6L, 0}, {4, 0}};
   long double w[4];
-  WeierstrassBounds(P, z, 4, w);
+  Bounds(P, z, 4, w);
   for (int i = 0; i < 4; ++i) {
     const long double wide = WideCorrection(P, z, 4, i);
     EXPECT_GE(w[i], wide) << i;
@@ -42,20 +50,20 @@ TEST(WeierstrassBoundsTest, RangeEdges) {
   const Polynomial square = PolynomialOf({1, -2, 1});
   const Complex same[] = {{1, 0}, {1, 0}};
   long double w[30];
-  WeierstrassBounds(square, same, 2, w);
+  Bounds(square, same, 2, w);
   EXPECT_TRUE(std::isinf(w[0]));
   // Points around 4e-1519·i: the product of their differences is far below the range of the
   // squares, and the bound still comes out relative to them.
   const Polynomial tiny = PolynomialOf({1, 0, 1.6e-3037L});
   const Complex pair[] = {{0, 4e-1519L * (1 + 1e-15L)}, {0, -4e-1519L * (1 + 1e-15L)}};
-  WeierstrassBounds(tiny, pair, 2, w);
+  Bounds(tiny, pair, 2, w);
   EXPECT_GT(w[0], 4e-1519L * 0.5e-15L);
   EXPECT_LT(w[0], 4e-1519L * 2e-15L);
   // Eight points near 0 of an equation whose roots are not there: a large bound, not a tiny one.
   const Polynomial far = PolynomialOf({1, 0, 0, 0, 0, 0, 0, 0, -1});
   Complex near[8];
   for (int i = 0; i < 8; ++i) near[i] = {0x1p-16000L * std::cos(i * 0.785L), 0x1p-16000L * std::sin(i * 0.785L)};
-  WeierstrassBounds(far, near, 8, w);
+  Bounds(far, near, 8, w);
   for (int i = 0; i < 8; ++i) EXPECT_GT(w[i], 0.1L) << i;
 }
 

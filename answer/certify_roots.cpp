@@ -23,8 +23,12 @@ namespace {
 
 constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 // Where Pellet's test finds no disc for coinciding approximations, they are spread this far
-// (relative) for the discs' proof only.
+// (relative).
 constexpr long double kFallbackSpread = 0x1p-32L;
+// Sweeps from the spread points: they start as far out as the fallback's starts.
+constexpr int kSpreadSweeps = 200;
+// Passes of the whole proof while exact roots are being found.
+constexpr int kSearchPasses = 4;
 // Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
 constexpr int kOverlapPasses = 64;
 
@@ -32,13 +36,14 @@ bool IsExactMethod(Method method) {
   return method == Method::kInteger || method == Method::kRational || method == Method::kGauss;
 }
 
-// The largest radius about c that stays apart from the discs outside `component`.
+// The largest radius about c that stays apart from the discs outside the cluster `own`.
 long double RoomAround(Complex c, const Complex* centre, const long double* radius,
-                       const int* component, int count, int own) {
+                       const int* cluster, int count, int own) {
   long double room = std::numeric_limits<long double>::infinity();
   for (int j = 0; j < count; ++j) {
-    if (component[j] == own) continue;
-    const long double gap = (ModulusLower(c - centre[j]) * (1 - 0x1p-58L) - radius[j]) * kRoundDown;
+    if (cluster[j] == own) continue;
+    const long double gap =
+        (ModulusLower(c - centre[j]) * (1 - 0x1p-58L) - radius[j]) * kRoundDown;
     if (gap < room) room = gap;
   }
   return room;
@@ -52,16 +57,19 @@ bool ApartFromOthers(Complex c, long double r, const Complex* centre, const long
   return true;
 }
 
-// Coinciding approximations have no Weierstrass correction; for the proof they are spread on
-// a circle of the radius Pellet's test gives the cluster (the disc its roots are in), and that
-// circle's points are the ones certified.
-void SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
+// Coinciding approximations have no Weierstrass correction and no Aberth correction; they are
+// spread on the circle of the radius Pellet's test gives the cluster (the disc its roots are
+// in), from where the iteration can tell them apart if the rounding allows. Returns whether
+// there were any.
+bool SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
+  bool spread = false;
   for (int i = 0; i < count; ++i) {
     int group = 1;
     for (int j = i + 1; j < count; ++j) group += node[j] == node[i];
     if (group == 1) continue;
+    spread = true;
     const Complex c = node[i];
-    long double r = PelletTest(Q, c, group, std::numeric_limits<long double>::max());
+    long double r = PelletTest(Q, c, group, std::numeric_limits<long double>::max()).radius;
     if (r == 0) r = (Modulus(c) + 0x1p-16000L) * kFallbackSpread;
     int k = 0;
     for (int j = i; j < count; ++j) {
@@ -70,23 +78,101 @@ void SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
       node[j] = {c.re + r * std::cos(angle), c.im + r * std::sin(angle)};
     }
   }
+  return spread;
+}
+
+// Pellet's discs for the groups of a component's members that lie closer to each other than
+// a quarter of the component's width, where the component holds several clusters (a triple
+// root beside a simple one). Each disc must be apart from every disc outside its group, the
+// other groups' new ones included. Returns whether every group got one; then its members
+// take it.
+bool EncloseGroups(const Polynomial& Q, Complex* centre, long double* radius,
+                   const int* cluster, int count, int own) {
+  int member[kMaxDegree];
+  int size = 0;
+  for (int j = 0; j < count; ++j) {
+    if (cluster[j] == own) member[size++] = j;
+  }
+  long double width = 0;
+  for (int a = 0; a < size; ++a) {
+    for (int b = a + 1; b < size; ++b) {
+      const long double d = Modulus(centre[member[a]] - centre[member[b]]);
+      if (d > width) width = d;
+    }
+  }
+  // Single linkage below a quarter of the width.
+  int group[kMaxDegree];
+  for (int a = 0; a < size; ++a) group[a] = a;
+  for (int a = 0; a < size; ++a) {
+    for (int b = a + 1; b < size; ++b) {
+      if (group[a] == group[b] ||
+          !(Modulus(centre[member[a]] - centre[member[b]]) < width / 4)) {
+        continue;
+      }
+      const int keep = group[a] < group[b] ? group[a] : group[b];
+      const int drop = group[a] < group[b] ? group[b] : group[a];
+      for (int c = 0; c < size; ++c) {
+        if (group[c] == drop) group[c] = keep;
+      }
+    }
+  }
+  PelletDisc disc[kMaxDegree];
+  int groups = 0;
+  for (int g = 0; g < size; ++g) {
+    if (group[g] != g) continue;
+    ++groups;
+    Complex sum{0, 0};
+    int m = 0;
+    for (int a = 0; a < size; ++a) {
+      if (group[a] != g) continue;
+      sum = sum + centre[member[a]];
+      ++m;
+    }
+    const Complex c{sum.re / m, sum.im / m};
+    long double gap = std::numeric_limits<long double>::infinity();
+    for (int a = 0; a < size; ++a) {
+      if (group[a] == g) continue;
+      const long double d = Modulus(c - centre[member[a]]);
+      if (d < gap) gap = d;
+    }
+    disc[g] = PelletTest(Q, c, m, gap / 2);
+    if (disc[g].radius == 0) return false;
+  }
+  if (groups < 2) return false;
+  for (int g = 0; g < size; ++g) {
+    if (group[g] != g) continue;
+    for (int j = 0; j < count; ++j) {
+      if (cluster[j] != own &&
+          !DiscsApart(disc[g].centre, disc[g].radius, centre[j], radius[j])) {
+        return false;
+      }
+    }
+    for (int h = g + 1; h < size; ++h) {
+      if (group[h] == h &&
+          !DiscsApart(disc[g].centre, disc[g].radius, disc[h].centre, disc[h].radius)) {
+        return false;
+      }
+    }
+  }
+  for (int a = 0; a < size; ++a) {
+    centre[member[a]] = disc[group[a]].centre;
+    radius[member[a]] = disc[group[a]].radius;
+  }
+  return true;
 }
 
 // One pass of the proof over the values z, candidate[i] marking those to try as exact. With
-// `search`, the components it was to look in for an exact root nearby are given a value
-// there (the first of their discs, as many as its multiplicity) and marked, and true is
-// returned: the pass is to be run again on out's values.
+// `search`, where a component it looks in has an exact root nearby, the discs nearest it (as
+// many as its multiplicity) take its value and are marked, and true is returned: the pass is
+// to be run again on out's values.
 bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const Method* method,
                  int count, int sweeps, ExactSearch search, CertifiedRoot* out) {
   Complex value[kMaxDegree] = {};
   for (int i = 0; i < count; ++i) value[i] = z[i];
   ExactRoots exact = ExactRootCheck(P, value, candidate, count);
 
-  bool fixed[kMaxDegree];
-  for (int i = 0; i < count; ++i) fixed[i] = exact.exact[i] || IsExactMethod(method[i]);
-  PolishRoots(P, value, fixed, count, sweeps);
-
-  // The other roots are those of exact.rest, enclosed through their own nodes.
+  // The other roots are those of exact.rest, polished and enclosed on it: the same roots
+  // without the exact factors, whose rounding noise would only blur them.
   int index[kMaxDegree];
   Complex node[kMaxDegree];
   int nodes = 0;
@@ -95,10 +181,15 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   }
   const Polynomial& Q = exact.rest;
   for (int k = 0; k < nodes; ++k) node[k] = value[index[k]];
+  const bool none[kMaxDegree] = {};
+  if (nodes > 0) PolishRoots(Q, node, none, nodes, sweeps);
   long double w[kMaxDegree];
+  long double nodeNearest[kMaxDegree];
+  SquaredDistances squares;
   if (nodes > 0) {
-    SpreadCoinciding(Q, node, nodes);
-    WeierstrassBounds(Q, node, nodes, w);
+    if (SpreadCoinciding(Q, node, nodes)) PolishRoots(Q, node, none, nodes, kSpreadSweeps);
+    NearestDistances(node, nodes, nodeNearest, &squares);
+    WeierstrassBounds(Q, node, nodes, squares, w);
   }
 
   Complex centre[kMaxDegree];
@@ -112,45 +203,73 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     radius[index[k]] = nodes * w[k] * kRoundUp;
   }
 
+  // The centres are the nodes when no root is exact.
+  long double nearest[kMaxDegree];
+  if (nodes == count) {
+    for (int i = 0; i < count; ++i) nearest[i] = nodeNearest[i];
+  } else {
+    NearestDistances(centre, count, nearest, nullptr);
+  }
+  long double widest = 0;
+  for (int k = 0; k < nodes; ++k) {
+    if (w[k] > widest) widest = w[k];
+  }
   int component[kMaxDegree];
-  DiscComponents(centre, radius, count, component);
+  DiscComponents(centre, radius, nearest, count, component);
+  // The approximate discs of a component are its cluster; its exact discs stay outside.
+  int cluster[kMaxDegree];
+  int members[kMaxDegree] = {};
+  for (int j = 0; j < count; ++j) {
+    cluster[j] = exact.exact[j] ? -1 - j : component[j];
+    if (!exact.exact[j]) ++members[component[j]];
+  }
+  bool moved = false;
   for (int k = 0; k < nodes; ++k) {
     const int i = index[k];
-    int size = 0;
-    bool approximate = true;
-    for (int j = 0; j < count; ++j) {
-      if (component[j] != component[i]) continue;
-      ++size;
-      approximate = approximate && !exact.exact[j];
-    }
+    const int own = cluster[i];
+    const int size = members[own];
     if (size == 1) {
-      radius[i] = IsolatedRadius(node, w, nodes, k);
+      radius[i] = IsolatedRadius(node, w, nodes, k, nodeNearest[k], widest);
       continue;
     }
     // A cluster is taken once, at its first member.
-    if (!approximate || component[i] != i) continue;
+    bool first = true;
+    for (int j = 0; j < i && first; ++j) first = cluster[j] != own;
+    if (!first) continue;
     Complex sum{0, 0};
-    long double widest = 0;
+    long double largest = 0;
     for (int j = 0; j < count; ++j) {
-      if (component[j] != i) continue;
+      if (cluster[j] != own) continue;
       sum = sum + centre[j];
-      if (radius[j] > widest) widest = radius[j];
+      if (radius[j] > largest) largest = radius[j];
     }
     const Complex c{sum.re / size, sum.im / size};
-    const long double room = RoomAround(c, centre, radius, component, count, i);
-    if (!(room > 0)) continue;
-    const long double r = PelletTest(Q, c, size, room < widest ? room : widest);
-    if (r == 0) continue;
-    bool apart = true;
+    long double spread = 0;
+    for (int j = 0; j < count; ++j) {
+      if (cluster[j] != own) continue;
+      const long double d = Modulus(centre[j] - c);
+      if (d > spread) spread = d;
+    }
+    const long double room = RoomAround(c, centre, radius, cluster, count, own);
+    PelletDisc disc{c, 0};
+    if (room > 0) disc = PelletTest(Q, c, size, room < largest ? room : largest);
+    bool apart = disc.radius > 0;
     for (int j = 0; j < count && apart; ++j) {
-      if (component[j] != i) apart = DiscsApart(c, r, centre[j], radius[j]);
+      if (cluster[j] != own) apart = DiscsApart(disc.centre, disc.radius, centre[j], radius[j]);
+    }
+    // A disc wider than the members' spread may hold clusters that can be told apart.
+    if ((!apart || disc.radius > spread) &&
+        EncloseGroups(Q, centre, radius, cluster, count, own)) {
+      moved = true;
+      continue;
     }
     if (!apart) continue;
     for (int j = 0; j < count; ++j) {
-      if (component[j] != i) continue;
-      centre[j] = c;
-      radius[j] = r;
+      if (cluster[j] != own) continue;
+      centre[j] = disc.centre;
+      radius[j] = disc.radius;
     }
+    moved = true;
   }
 
   // A lone disc meeting the real axis holds a real root when its mirror image meets no other
@@ -160,25 +279,30 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     const int i = index[k];
     const Complex c = centre[i];
     if (c.im == 0 || !(std::fabs(c.im) <= radius[i])) continue;
-    bool lone = true;
-    for (int j = 0; j < count && lone; ++j) lone = j == i || component[j] != component[i];
-    if (!lone) continue;
+    if (!ApartFromOthers(c, radius[i], centre, radius, count, i)) continue;
     const Complex mirror{c.re, -c.im};
     const Complex axis{c.re, 0};
     if (ApartFromOthers(mirror, radius[i], centre, radius, count, i) &&
         ApartFromOthers(axis, radius[i], centre, radius, count, i)) {
       centre[i] = axis;
+      moved = true;
     }
   }
 
   // Discs the rounding leaves neither apart nor meeting are enlarged to meet, so that the
   // components are the same in exact arithmetic.
+  if (moved) NearestDistances(centre, count, nearest, nullptr);
   for (int pass = 0;; ++pass) {
-    DiscComponents(centre, radius, count, component);
+    long double largest = 0;
+    for (int i = 0; i < count; ++i) {
+      if (radius[i] > largest) largest = radius[i];
+    }
+    bool alone[kMaxDegree];
+    for (int i = 0; i < count; ++i) alone[i] = ApartFromAll(nearest[i], radius[i], largest);
     bool open = false;
     for (int i = 0; i < count; ++i) {
-      for (int j = i + 1; j < count; ++j) {
-        if (DiscsApart(centre[i], radius[i], centre[j], radius[j]) ||
+      for (int j = i + 1; j < count && !alone[i]; ++j) {
+        if (alone[j] || DiscsApart(centre[i], radius[i], centre[j], radius[j]) ||
             DiscsMeet(centre[i], radius[i], centre[j], radius[j])) {
           continue;
         }
@@ -189,41 +313,59 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     if (!open) break;
     if (pass == kOverlapPasses) {
       for (int i = 0; i < count; ++i) radius[i] = std::numeric_limits<long double>::infinity();
-      DiscComponents(centre, radius, count, component);
       break;
     }
   }
+  DiscComponents(centre, radius, nearest, count, component);
 
+  // The search for exact roots: about each component's centroid, as far as its discs' centres
+  // spread or its first disc's radius; the discs nearest the root found take its value.
   bool found = false;
   for (int i = 0; i < count && search != ExactSearch::kNone; ++i) {
-    if (component[i] != i || exact.exact[i]) continue;
+    if (exact.exact[i]) continue;
+    bool first = true;
+    for (int j = 0; j < i && first; ++j) first = exact.exact[j] || component[j] != component[i];
+    if (!first) continue;
+    const int own = component[i];
     int size = 0;
-    for (int j = 0; j < count; ++j) size += component[j] == i;
-    if (size == 1 && search == ExactSearch::kClusters) continue;
-    long double reach = 0;
+    Complex sum{0, 0};
     for (int j = 0; j < count; ++j) {
-      if (component[j] != i) continue;
-      const long double far = Modulus(centre[j] - centre[i]) + radius[j];
+      if (component[j] != own || exact.exact[j]) continue;
+      ++size;
+      sum = sum + centre[j];
+    }
+    if (size == 1 && search == ExactSearch::kClusters) continue;
+    const Complex c{sum.re / size, sum.im / size};
+    long double reach = radius[i];
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != own || exact.exact[j]) continue;
+      const long double far = Modulus(centre[j] - c);
       if (far > reach) reach = far;
     }
-    const NearbyRoot near = NearbyExactRoot(P, centre[i], reach, size);
-    for (int j = 0, left = near.multiplicity; j < count && left > 0; ++j) {
-      if (component[j] != i) continue;
-      centre[j] = near.value;
-      candidate[j] = true;
-      --left;
+    const NearbyRoot near = NearbyExactRoot(Q, c, reach, size);
+    for (int left = near.multiplicity; left > 0; --left) {
+      int nearest = -1;
+      long double best = std::numeric_limits<long double>::infinity();
+      for (int j = 0; j < count; ++j) {
+        if (component[j] != own || exact.exact[j] || candidate[j]) continue;
+        const long double d = Modulus(centre[j] - near.value);
+        if (d < best) best = d, nearest = j;
+      }
+      if (nearest < 0) break;
+      centre[nearest] = near.value;
+      candidate[nearest] = true;
       found = true;
     }
   }
 
+  int size[kMaxDegree] = {};
+  for (int i = 0; i < count; ++i) ++size[component[i]];
   for (int i = 0; i < count; ++i) {
-    int size = 0;
-    for (int j = 0; j < count; ++j) size += component[j] == component[i];
     // A zero part is written +0: the engine's -0 is the same point.
     out[i].re = centre[i].re + 0.0L;
     out[i].im = centre[i].im + 0.0L;
     out[i].radius = radius[i];
-    out[i].multiplicity = size;
+    out[i].multiplicity = size[component[i]];
     out[i].method = method[i];
     out[i].test = 0;
   }
@@ -237,9 +379,13 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
   bool candidate[kMaxDegree];
   for (int i = 0; i < count; ++i) candidate[i] = IsExactMethod(method[i]);
   if (!CertifyPass(P, z, candidate, method, count, sweeps, search, out)) return;
-  Complex again[kMaxDegree];
-  for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
-  CertifyPass(P, again, candidate, method, count, sweeps, ExactSearch::kNone, out);
+  // Each pass may find one exact root per component; the last pass only proves.
+  for (int pass = 1; pass < kSearchPasses; ++pass) {
+    Complex again[kMaxDegree];
+    for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
+    const ExactSearch next = pass + 1 < kSearchPasses ? search : ExactSearch::kNone;
+    if (!CertifyPass(P, again, candidate, method, count, sweeps, next, out)) return;
+  }
 }
 
 }  // namespace tornal

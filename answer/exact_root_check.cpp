@@ -190,10 +190,10 @@ NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, i
     p0 = p1, p1 = pn, q0 = q1, q1 = qn;
     a = b, b = rest;
     const long double value = static_cast<long double>(p1) / static_cast<long double>(q1);
-    if (std::fabs(value - std::fabs(x)) > radius) continue;
+    if (p1 == 0 || std::fabs(value - std::fabs(x)) > radius) continue;
     const Wide p = x < 0 ? -p1 : p1;
     const int m = Multiplicity(C, p, q1, false, most);
-    return {m, {x < 0 ? -value : value, 0}};
+    if (m > 0) return {m, {x < 0 ? -value : value, 0}};
   }
   return none;
 }
@@ -215,10 +215,10 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
     result.rest = rest;
   }
 
-  // Where the quotient does not fit the coefficients, only the zero roots stay proven.
-  const ExactRoots zerosOnly = result;
+  bool any = false;
+  for (int i = 0; i < count; ++i) any = any || (candidate[i] && !result.exact[i]);
   IntegerPolynomial C;
-  if (rest.degree >= 1 && Integerize(rest, C)) {
+  if (any && rest.degree >= 1 && Integerize(rest, C)) {
     for (int i = 0; i < count; ++i) {
       if (result.exact[i]) continue;
       const Complex v = z[i];
@@ -258,7 +258,14 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
         const Wide c = C.coef[k] < 0 ? -C.coef[k] : C.coef[k];
         fits = fits && c < (static_cast<Wide>(1) << 64);
       }
-      if (!fits) return zerosOnly;
+      // Where the quotient does not fit the coefficients, only the zero roots stay proven.
+      if (!fits) {
+        for (int j = 0; j < count; ++j) {
+          if (!(z[j] == Complex{0, 0}) || zeros == 0) result.exact[j] = false;
+          result.radius[j] = 0;
+        }
+        return result;
+      }
       rest.degree = static_cast<std::uint8_t>(C.degree);
       for (int k = 0; k <= C.degree; ++k) rest.coef[k] = static_cast<long double>(C.coef[k]);
     }

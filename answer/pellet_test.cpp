@@ -7,22 +7,22 @@
 #include "answer/pellet_test.h"
 
 #include <cmath>
+#include <limits>
 
 #include "answer/rounding_bounds.h"
 
 namespace tornal {
 namespace {
 
+// Newton's steps towards the centre of the cluster, at most this many.
+constexpr int kCentreSteps = 4;
 // Radii tried: from the first guess upwards by factors of sqrt(2), at most this many.
 constexpr int kRadiusSteps = 64;
 constexpr long double kRadiusStep = 1.41421356237309504880L;
 
-}  // namespace
-
-long double PelletTest(const Polynomial& P, Complex c, int m, long double largest) {
+// t[k] = the Taylor coefficients of P at c (computed), e[k] >= their errors.
+void TaylorShift(const Polynomial& P, Complex c, Complex* t, long double* e) {
   const int n = P.degree;
-  Complex t[kCoefficientSlots];
-  long double e[kCoefficientSlots];
   for (int k = 0; k <= n; ++k) {
     t[k] = {P.coef[k], 0};
     e[k] = 0;
@@ -36,13 +36,36 @@ long double PelletTest(const Polynomial& P, Complex c, int m, long double larges
       e[k] = e[k] + ac * e[k + 1] + kappa * size + kUnderflowSlack;
     }
   }
+}
+
+}  // namespace
+
+PelletDisc PelletTest(const Polynomial& P, Complex c, int m, long double largest) {
+  const int n = P.degree;
+  const PelletDisc none{c, 0};
+  Complex t[kCoefficientSlots];
+  long double e[kCoefficientSlots];
+  TaylorShift(P, c, t, e);
+  // The centre of m roots is a simple root of the (m−1)-th derivative: Newton's steps on it,
+  // b_{m−1}/(m·b_m) in Taylor coefficients, while they shrink.
+  long double last = std::numeric_limits<long double>::infinity();
+  for (int step = 0; step < kCentreSteps && m >= 2; ++step) {
+    if (t[m].re == 0 && t[m].im == 0) break;
+    Complex delta = t[m - 1] / (Complex{static_cast<long double>(m), 0} * t[m]);
+    if (c.im == 0) delta.im = 0;
+    const long double size = Modulus(delta);
+    if (!(size < last) || !(size > 0x1p-64L * Modulus(c))) break;
+    last = size;
+    c = c - delta;
+    TaylorShift(P, c, t, e);
+  }
   long double bound[kCoefficientSlots];
   for (int k = 0; k <= n; ++k) {
     bound[k] = (Modulus(t[k]) + e[k] * kRoundUp) * kRoundUp;
-    if (!std::isfinite(bound[k])) return 0;
+    if (!std::isfinite(bound[k])) return none;
   }
   const long double lead = (Modulus(t[m]) - e[m] * kRoundUp) * kRoundDown;
-  if (!(lead > 0)) return 0;
+  if (!(lead > 0)) return none;
   // First guess: every lower term at most lead/(2m) of the leading one.
   long double r = 0;
   for (int k = 0; k < m; ++k) {
@@ -65,9 +88,9 @@ long double PelletTest(const Polynomial& P, Complex c, int m, long double larges
       rest += bound[k] * power;
     }
     if (!std::isfinite(rest)) continue;
-    if (lead * kRoundDown > rest * kRoundUp + 0x1p-16000L) return r;
+    if (lead * kRoundDown > rest * kRoundUp + 0x1p-16000L) return {c, r};
   }
-  return 0;
+  return none;
 }
 
 }  // namespace tornal

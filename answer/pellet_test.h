@@ -7,10 +7,15 @@
 
 namespace tornal {
 
-// A radius r <= largest such that D(centre, r) holds exactly m roots of P, counted with
-// multiplicity, as small as the test finds; 0 when none is found.
+struct PelletDisc {
+  Complex centre;
+  long double radius;  // 0 when no disc was found
+};
+
+// A disc that holds exactly m roots of P, counted with multiplicity, as small as the test
+// finds: its centre moved from `centre` towards the cluster's, its radius at most largest.
 // Requires: 1 <= m <= P.degree.
-long double PelletTest(const Polynomial& P, Complex centre, int m, long double largest);
+PelletDisc PelletTest(const Polynomial& P, Complex centre, int m, long double largest);
 
 }  // namespace tornal
 

@@ -1,13 +1,15 @@
 // The Aberth–Ehrlich iteration: z_i −= N_i/(1 − N_i·Σ_{j≠i} 1/(z_i − z_j)), N_i = P(z_i)/P'(z_i),
 // all corrections from the same values (Jacobi), so a set closed under conjugation stays so.
 // A root stops where |P(z)| is within the rounding of its evaluation (no correction can be
-// more than noise there), where a correction no longer shrinks near that level, or where it
-// no longer changes the value.
+// more than noise there), where a correction no longer shrinks near that level, or after a
+// correction below 2^-40 of the value: the iteration converges cubically at a simple root,
+// so the next one would be below the last bit.
 #include "answer/polish_roots.h"
 
 #include <cmath>
 #include <limits>
 
+#include "answer/accurate_value.h"
 #include "answer/rounding_bounds.h"
 
 namespace tornal {
@@ -17,8 +19,13 @@ namespace {
 constexpr long double kNoise = 2 * 0x1p-64L;
 // Up to this times Σ|a_k||z|^k, a correction that does not shrink is taken for noise.
 constexpr long double kNearNoise = 512 * 0x1p-64L;
-// Below this relative size a correction changes at most the last bits.
-constexpr long double kNegligibleCorrection = 0x1p-63L;
+// Where the noise of a value could move its root by less than this (relative), well inside
+// the error the answer aims at (1e-18), the plain value is kept.
+constexpr long double kLastBits = 0x1p-61L;
+// Where the compensated evaluation cannot overflow.
+constexpr long double kAccurateRange = 0x1p16000L;
+// A correction below this relative size is the last one a root needs.
+constexpr long double kLastCorrection = 0x1p-40L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
 
@@ -29,6 +36,19 @@ struct Newton {
 };
 
 Newton Evaluate(const Polynomial& P, Complex z) {
+  if (z.im == 0) {
+    const long double x = z.re;
+    const long double ax = std::fabs(x);
+    long double p = P.coef[P.degree];
+    long double d = 0;
+    long double s = std::fabs(p);
+    for (int k = P.degree - 1; k >= 0; --k) {
+      d = d * x + p;
+      p = p * x + P.coef[k];
+      s = s * ax + std::fabs(P.coef[k]);
+    }
+    return {{p, 0}, {d, 0}, s};
+  }
   const long double az = Modulus(z);
   Complex p{P.coef[P.degree], 0};
   Complex d{0, 0};
@@ -40,6 +60,19 @@ Newton Evaluate(const Polynomial& P, Complex z) {
     s = s * az + std::fabs(P.coef[k]);
   }
   return {p, d, s};
+}
+
+// Where the noise of the plain value could move the root by more than its last bits, one
+// Newton step on the compensated value takes it there; elsewhere z as it is.
+Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
+  const long double derivative = Size(at.derivative);
+  const long double reach = kNoise * at.scale / derivative;
+  if (!(reach > kLastBits * Size(z)) || !(at.scale < kAccurateRange)) return z;
+  const Complex step = AccurateValue(P, z) / at.derivative;
+  if (!(Size(step) <= 4 * reach)) return z;
+  Complex moved = z - step;
+  if (z.im == 0) moved.im = 0;
+  return moved;
 }
 
 }  // namespace
@@ -59,8 +92,13 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       if (settled[i]) continue;
       const Newton at = Evaluate(P, z[i]);
       const long double residual = Size(at.value);
-      if (!(residual > kNoise * at.scale) || (at.derivative.re == 0 && at.derivative.im == 0)) {
+      if (at.derivative.re == 0 && at.derivative.im == 0) {
         settled[i] = true;
+        continue;
+      }
+      if (!(residual > kNoise * at.scale)) {
+        settled[i] = true;
+        next[i] = AccurateStep(P, z[i], at);
         continue;
       }
       Complex S{0, 0};
@@ -82,7 +120,7 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       }
       last[i] = size;
       next[i] = z[i] - delta;
-      if (size <= kNegligibleCorrection * Size(z[i])) {
+      if (size <= kLastCorrection * Size(z[i])) {
         settled[i] = true;
       } else {
         moved = true;

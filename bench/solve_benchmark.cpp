@@ -1,7 +1,8 @@
-// Times SolvePolynomial on the benchmark sets, each solve on its own, and GSL's
-// gsl_poly_complex_solve (double precision, balanced QR of the companion matrix) on the same
-// random sets in the same run; ends with a table of per-equation medians and the engine/GSL
-// ratio. Extra flag: --dump=SET writes that set in the program's keyboard form and exits.
+// Times SolvePolynomial on the benchmark sets, each solve on its own, and on the random sets in
+// the same run GSL's gsl_poly_complex_solve (double precision, balanced QR of the companion
+// matrix), the plain answer and the certified one; ends with tables of per-equation medians,
+// the engine/GSL ratio and what the certified roots cost. Extra flag: --dump=SET writes that
+// set in the program's keyboard form and exits.
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_poly.h>
@@ -12,9 +13,11 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "answer/answer.h"
 #include "bench/equation_sets.h"
 #include "bench/keyboard_form.h"
 #include "bench/per_equation_times.h"
@@ -66,6 +69,29 @@ void TimeEngine(benchmark::State& state, const EquationSet& set, std::uint8_t ef
   Publish(state, times, count, failed);
 }
 
+// answerOf is AnswerEquation or CertifyEquation; an equation the cascade gives up on counts as
+// failed for either.
+template <typename AnswerOf>
+void TimeAnswer(benchmark::State& state, const EquationSet& set, std::uint8_t effort,
+                AnswerOf answerOf) {
+  const std::size_t count = set.equations.size();
+  PerEquationTimes times(count);
+  int failed = 0;
+  bool firstPass = true;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const Clock::time_point begin = Clock::now();
+      const auto answer = answerOf(set.equations[i], effort);
+      const Clock::time_point end = Clock::now();
+      benchmark::DoNotOptimize(answer);
+      times.Record(i, Seconds(begin, end));
+      if (firstPass && answer.outcome != Outcome::kSolved) ++failed;
+    }
+    firstPass = false;
+  }
+  Publish(state, times, count, failed);
+}
+
 // Coefficients are converted and workspaces allocated before the clock runs: a caller solving
 // many equations of one degree keeps its workspace.
 void TimeGsl(benchmark::State& state, const EquationSet& set) {
@@ -106,6 +132,14 @@ std::string EngineName(const EquationSet& set, std::uint8_t effort) {
 }
 
 std::string GslName(const EquationSet& set) { return "gsl/" + set.name; }
+
+std::string AnswerName(const EquationSet& set, std::uint8_t effort) {
+  return "answer/" + set.name + "/effort:" + std::to_string(effort);
+}
+
+std::string CertifyName(const EquationSet& set, std::uint8_t effort) {
+  return "certify/" + set.name + "/effort:" + std::to_string(effort);
+}
 
 struct Summary {
   long equations = 0;
@@ -172,6 +206,45 @@ void PrintRatioTable(const std::vector<EquationSet>& randomSets, const Recording
       out << " |\n";
     }
   }
+}
+
+constexpr double kCertifyExtraAtDegree5Us = 1;
+constexpr double kCertifyRatioAtDegree30 = 1.25;
+
+void PrintCertifyTable(const std::vector<EquationSet>& randomSets,
+                       const RecordingReporter& runs, std::ostream& out) {
+  out << "\nCertified roots (CertifyEquation) against the plain answer (AnswerEquation), median "
+         "time per equation\n\n"
+      << "| degree | effort | engine us | plain us | certified us | certified - plain us "
+         "| certified/plain | certified/engine | fallback |\n"
+      << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+  std::ostringstream targets;
+  targets << std::fixed << std::setprecision(2);
+  for (const EquationSet& set : randomSets) {
+    const int degree = set.equations.front().degree;
+    for (std::uint8_t effort : kEfforts) {
+      const Summary* engine = runs.Find(EngineName(set, effort));
+      const Summary* plain = runs.Find(AnswerName(set, effort));
+      const Summary* certified = runs.Find(CertifyName(set, effort));
+      if (engine == nullptr || plain == nullptr || certified == nullptr) continue;
+      const double extra = certified->medianUs - plain->medianUs;
+      const double ratio = certified->medianUs / plain->medianUs;
+      out << "| " << degree << " | " << static_cast<int>(effort) << " | " << engine->medianUs
+          << " | " << plain->medianUs << " | " << certified->medianUs << " | " << extra << " | "
+          << ratio << " | " << certified->medianUs / engine->medianUs << " | "
+          << certified->failed << " |\n";
+      if (degree == 5) {
+        targets << "- degree 5, effort " << static_cast<int>(effort) << ": certified <= plain + "
+                << kCertifyExtraAtDegree5Us << " us: +" << extra << " us, "
+                << (extra <= kCertifyExtraAtDegree5Us ? "holds" : "missed") << "\n";
+      } else if (degree == 30) {
+        targets << "- degree 30, effort " << static_cast<int>(effort) << ": certified <= "
+                << kCertifyRatioAtDegree30 << " x plain: " << ratio << ", "
+                << (ratio <= kCertifyRatioAtDegree30 ? "holds" : "missed") << "\n";
+      }
+    }
+  }
+  if (!targets.str().empty()) out << "\nTargets:\n" << targets.str();
 }
 
 void PrintRow(const std::string& solver, const EquationSet& set, const std::string& effort,
@@ -251,6 +324,18 @@ int Main(int argc, char** argv) {
       benchmark::RegisterBenchmark(GslName(set).c_str(), [&set](benchmark::State& state) {
         TimeGsl(state, set);
       })->Unit(benchmark::kMillisecond);
+      for (std::uint8_t effort : kEfforts) {
+        benchmark::RegisterBenchmark(AnswerName(set, effort).c_str(),
+                                     [&set, effort](benchmark::State& state) {
+                                       TimeAnswer(state, set, effort, AnswerEquation);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(CertifyName(set, effort).c_str(),
+                                     [&set, effort](benchmark::State& state) {
+                                       TimeAnswer(state, set, effort, CertifyEquation);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   }
 
@@ -258,6 +343,7 @@ int Main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::cout << std::fixed << std::setprecision(2);
   PrintRatioTable(randomSets, reporter, std::cout);
+  PrintCertifyTable(randomSets, reporter, std::cout);
   PrintSetTable(sets, reporter, std::cout);
   benchmark::Shutdown();
   return 0;

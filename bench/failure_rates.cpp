@@ -1,8 +1,7 @@
 // Counts the solves that fail (the program's apology line) on large seeded sets, for the limits
 // the README states: random-mode equations of degree 21 to 30 at both efforts, and products of
-// x - d with two-decimal d in -5..5 at three bands of degree, effort 1. The program solves
-// both kinds as they are, since each has a coefficient of 1 or more (the random leading one is
-// nonzero, the products are monic). Usage: failure_rates [COUNT] (random equations per effort,
+// x - d with two-decimal d in -5..5 at three bands of degree, effort 1. Each equation goes
+// through the answer the program gives, scaling included. Usage: failure_rates [COUNT] (random equations per effort,
 // default 20000; each band of products gets a quarter as many). Takes about 20 seconds.
 #include <cstdint>
 #include <cstdio>
@@ -10,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/equation_sets.h"
-#include "engine/engine.h"
+#include "answer/answer.h"
+#include "equation_sets/equation_sets.h"
 
 namespace tornal {
 namespace bench {
@@ -33,11 +32,9 @@ struct Band {
 constexpr Band kProductBands[] = {{16, 20}, {21, 25}, {26, 30}};
 
 int CountFailures(const std::vector<Polynomial>& equations, std::uint8_t effort) {
-  RootTable table{};
   int failed = 0;
   for (const Polynomial& P : equations) {
-    SolvePolynomial(P, effort, table);
-    if (table.complete == 0) ++failed;
+    if (AnswerEquation(P, effort).outcome == Outcome::kGaveUp) ++failed;
   }
   return failed;
 }

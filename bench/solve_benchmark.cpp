@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "answer/answer.h"
-#include "bench/equation_sets.h"
 #include "bench/keyboard_form.h"
 #include "bench/per_equation_times.h"
 #include "engine/engine.h"
+#include "equation_sets/equation_sets.h"
 
 namespace tornal {
 namespace bench {

@@ -6,14 +6,13 @@
 #include <ios>
 #include <optional>
 
+#include "answer/answer.h"
 #include "console/keyboard.h"
 #include "console/numbers.h"
 #include "console/quote.h"
 #include "console/report.h"
-#include "console/scale_small_equation.h"
 #include "console/stream_errors.h"
 #include "console/usage.h"
-#include "engine/engine.h"
 
 namespace tornal {
 namespace {
@@ -46,14 +45,6 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   options.effort = first == '1' ? 1 : 0;
   options.random = OptionLetter(arguments, 1) == 'R';
   return options;
-}
-
-// The equation with its zero leading coefficients dropped; when every coefficient is zero,
-// degree 0 with a zero constant.
-Polynomial WithoutLeadingZeros(const Polynomial& equation) {
-  Polynomial lowered = equation;
-  while (lowered.degree > 0 && lowered.coef[lowered.degree] == 0) --lowered.degree;
-  return lowered;
 }
 
 class Dialogue {
@@ -101,9 +92,8 @@ class Dialogue {
   Platform& platform_;
   const Options options_;
   Keyboard keyboard_;
-  // Kept for the whole run, as the solve fills them. The equation stays as entered.
+  // Filled anew for every equation; it stays as entered.
   Polynomial equation_{};
-  RootTable results_{};
 };
 
 // Every pass reads at least one token or ends the program, so the input bounds the loop.
@@ -185,31 +175,29 @@ void Dialogue::DrawCoefficients() {
 }
 
 // A zero leading coefficient lowers the degree of the equation solved; an equation with every
-// coefficient zero is not solved, and waits for Enter like any other. An equation of small
+// coefficient zero has no table, and waits for Enter like any other. An equation of small
 // coefficients is solved and verified scaled up; its table is that of the scaled equation,
 // which has the same roots.
 std::optional<int> Dialogue::SolveAndReport() {
-  const Polynomial lowered = WithoutLeadingZeros(equation_);
-  if (lowered.coef[lowered.degree] == 0) {
+  const TimeOfDay begin = platform_.Now();
+  const Answer answer = AnswerEquation(equation_, options_.effort);
+  const TimeOfDay end = platform_.Now();
+  if (answer.outcome == Outcome::kZeroPolynomial) {
     out_ << "Every number is a root of this equation.\n";
     if (terminal_) out_ << kPausePrompt;
     AwaitEnter();
     return std::nullopt;
   }
-  if (lowered.degree < equation_.degree) {
+  if (answer.solved.degree < equation_.degree) {
     out_ << "The leading coefficient is 0: solving the equation of degree "
-         << static_cast<int>(lowered.degree) << ".\n";
+         << static_cast<int>(answer.solved.degree) << ".\n";
   }
   out_ << '\n';
-  const Polynomial solved = ScaleSmallEquation(lowered);
-  const TimeOfDay begin = platform_.Now();
-  SolvePolynomial(solved, options_.effort, results_);
-  const TimeOfDay end = platform_.Now();
-  if (results_.complete == 0) {
+  if (answer.outcome != Outcome::kSolved && answer.outcome != Outcome::kNonzeroConstant) {
     out_ << "The resolution can't be completed. I'm sorry.\n" << std::flush;
     return kExitSuccess;
   }
-  WriteReport(out_, solved, results_);
+  WriteResultsTable(out_, answer);
   ShowTimes(begin, end);
   AwaitEnter();
   return std::nullopt;

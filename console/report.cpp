@@ -39,58 +39,24 @@ char* AppendText(char* at, const char* text) {
 
 }  // namespace
 
-Polynomial ReversedEquation(const Polynomial& equation) {
-  Polynomial reversed{};
-  reversed.degree = equation.degree;
-  for (int i = 0; i <= equation.degree; ++i) reversed.coef[i] = equation.coef[equation.degree - i];
-  return reversed;
-}
-
-char VerificationLetter(const Polynomial& equation, const Polynomial& reversed,
-                        const Root& root) {
-  const long double re = root.re;
-  const long double im = root.im;
-  if (ResidualAt(equation, re, im) < kVerificationTolerance) return 'R';
-  if (re == 0 && im == 0) return 'E';
-  long double wRe, wIm;
-  if (im == 0) {
-    wRe = 1 / re;
-    wIm = 0;
-  } else {
-    const long double m = re * re + im * im;
-    wRe = re / m;
-    wIm = (-im) / m;
-  }
-  return ResidualAt(reversed, wRe, wIm) < kVerificationTolerance ? 'I' : 'E';
-}
-
-void WriteResultsTable(std::ostream& out, const RootTable& results, const char* letters) {
+void WriteResultsTable(std::ostream& out, const Answer& answer) {
   out << "Solution:\n\n" << kRule
       << "   #         real part        imaginary part     test   method  \n" << kRule;
   // A row: its number, two fields, the letter and the tag; written with one call.
   char row[4 + 2 * kFieldCapacity + 7 + 1 + 5 + kMethodTagLength + 1];
-  for (int i = 1; i <= results.count; ++i) {
-    const Root& root = results.roots[i];
-    char* at = AppendRootNumber(row, i);
+  for (int i = 0; i < answer.count; ++i) {
+    const AnsweredRoot& root = answer.roots[i];
+    char* at = AppendRootNumber(row, i + 1);
     at = AppendField(at, root.re);
     at = AppendField(at, root.im);
     at = AppendText(at, "       ");
-    *at++ = letters[i];
+    *at++ = root.test;
     at = AppendText(at, "     ");
     at = AppendText(at, MethodTag(root.method));
     *at++ = '\n';
     out.write(row, at - row);
   }
   out << kRule << '\n';
-}
-
-void WriteReport(std::ostream& out, const Polynomial& equation, const RootTable& results) {
-  const Polynomial reversed = ReversedEquation(equation);
-  char letters[kMaxDegree + 1] = {};
-  for (int i = 1; i <= results.count; ++i) {
-    letters[i] = VerificationLetter(equation, reversed, results.roots[i]);
-  }
-  WriteResultsTable(out, results, letters);
 }
 
 void WriteTimesLine(std::ostream& out, TimeOfDay begin, TimeOfDay end) {

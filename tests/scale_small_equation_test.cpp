@@ -1,4 +1,4 @@
-#include "console/scale_small_equation.h"
+#include "answer/scale_small_equation.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "console/report.h"
+#include "answer/verification_letter.h"
 #include "engine/engine.h"
 #include "tests/shared_fixtures.h"
 
@@ -73,7 +73,7 @@ void CheckCompleted(const Polynomial& P, const RootTable& RT, Tally& tally) {
     size += std::fabs(root.re) + std::fabs(root.im);
     ++tally.roots;
     // The front end's verdict, as the table's letter shows it.
-    if (VerificationLetter(P, reversed, root) == 'E') ++tally.unverified;
+    if (VerificationLetter(P, reversed, root.re, root.im) == 'E') ++tally.unverified;
   }
   // Exactly n roots: the slot after them was never written.
   EXPECT_EQ(RT.count, n);

@@ -95,7 +95,8 @@ class TerminalSession {
     closed_ = true;
   }
 
-  // Waits for the end of the program; returns its exit status, or -1.
+  // Waits for the end of the program; returns its exit status, 128 + the signal that ended it
+  // (as a shell reports it), or -1 when it does not end in time.
   int Finish(int timeoutMs = 10000) {
     ReadUntil([] { return false; }, timeoutMs);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -105,7 +106,7 @@ class TerminalSession {
       usleep(1000);
     }
     reaped_ = true;
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   }
 
   std::string output;
@@ -191,6 +192,16 @@ TEST(TerminalTest, TimesReplaceThePausePromptOnItsLine) {
       << session.output.substr(after);
   session.Type("\x04");  // end of input at the degree prompt
   EXPECT_EQ(session.Finish(), 0);
+}
+
+// The terminal is the program's controlling terminal: its hang-up sends SIGHUP, which ends the
+// program as it ends any other.
+TEST(TerminalTest, HangUpEndsTheProgramBySignal) {
+  TerminalSession session({"1", "K"});
+  ASSERT_TRUE(session.started());
+  ASSERT_NE(session.ReadUntil(kPrompt), std::string::npos) << session.output;
+  session.HangUp();
+  EXPECT_EQ(session.Finish(), 128 + SIGHUP);
 }
 
 // With SIGHUP ignored the program outlives its terminal, and no longer reads or writes it.

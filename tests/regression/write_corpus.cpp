@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 
-#include "bench/equation_sets.h"
+#include "equation_sets/equation_sets.h"
 #include "tests/regression/corpus_line.h"
 
 namespace tornal {

@@ -1,7 +1,7 @@
-// The fixed, seeded sets of equations the benchmarks time. Every set is built afresh from its
+// The fixed, seeded sets of equations the benchmarks time and the regression corpus records. Every set is built afresh from its
 // seed, so two runs (and two machines) time the very same equations.
-#ifndef TORNAL_BENCH_EQUATION_SETS_H_
-#define TORNAL_BENCH_EQUATION_SETS_H_
+#ifndef TORNAL_EQUATION_SETS_EQUATION_SETS_H_
+#define TORNAL_EQUATION_SETS_EQUATION_SETS_H_
 
 #include <cstdint>
 #include <string>
@@ -43,4 +43,4 @@ std::vector<EquationSet> WorstCaseSets();
 }  // namespace bench
 }  // namespace tornal
 
-#endif  // TORNAL_BENCH_EQUATION_SETS_H_
+#endif  // TORNAL_EQUATION_SETS_EQUATION_SETS_H_

@@ -1,8 +1,8 @@
 // The engine's tolerances are absolute, so an equation whose coefficients are all small would
-// pass almost any root. The dialogue solves and verifies such an equation scaled up instead:
+// pass almost any root. The answer solves and verifies such an equation scaled up instead:
 // the same roots, coefficients of ordinary size.
-#ifndef TORNAL_CONSOLE_SCALE_SMALL_EQUATION_H_
-#define TORNAL_CONSOLE_SCALE_SMALL_EQUATION_H_
+#ifndef TORNAL_ANSWER_SCALE_SMALL_EQUATION_H_
+#define TORNAL_ANSWER_SCALE_SMALL_EQUATION_H_
 
 #include "engine/engine.h"
 
@@ -15,4 +15,4 @@ Polynomial ScaleSmallEquation(const Polynomial& equation);
 
 }  // namespace tornal
 
-#endif  // TORNAL_CONSOLE_SCALE_SMALL_EQUATION_H_
+#endif  // TORNAL_ANSWER_SCALE_SMALL_EQUATION_H_

@@ -2,8 +2,8 @@
 // single solves, each with the effort at which it is timed. The slowest repeats a failing
 // nested solve of the power substitution on every pass; the others drive the multiplier
 // search of the coefficient integerisation to its limit of a million per coefficient.
-#ifndef TORNAL_BENCH_WORST_CASES_H_
-#define TORNAL_BENCH_WORST_CASES_H_
+#ifndef TORNAL_EQUATION_SETS_WORST_CASES_H_
+#define TORNAL_EQUATION_SETS_WORST_CASES_H_
 
 #include <cstdint>
 #include <vector>
@@ -70,4 +70,4 @@ inline const std::vector<WorstCase> kWorstCases = {
 }  // namespace bench
 }  // namespace tornal
 
-#endif  // TORNAL_BENCH_WORST_CASES_H_
+#endif  // TORNAL_EQUATION_SETS_WORST_CASES_H_

@@ -1,7 +1,7 @@
 // The benchmark sets. Constructed sets multiply out their factors in long double, which is exact
 // for the integer sets (their coefficients are kept within 32 bits); a draw whose product would
 // leave that range is dropped and drawn again.
-#include "bench/equation_sets.h"
+#include "equation_sets/equation_sets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "bench/draws.h"
-#include "bench/worst_cases.h"
+#include "equation_sets/draws.h"
+#include "equation_sets/worst_cases.h"
 #include "engine/integer_arithmetic.h"
 
 namespace tornal {

@@ -1,7 +1,7 @@
 // A small seeded generator for the benchmark sets: the same seed gives the same equations on
 // every machine and standard library, so figures from different runs compare.
-#ifndef TORNAL_BENCH_DRAWS_H_
-#define TORNAL_BENCH_DRAWS_H_
+#ifndef TORNAL_EQUATION_SETS_DRAWS_H_
+#define TORNAL_EQUATION_SETS_DRAWS_H_
 
 #include <cstdint>
 
@@ -42,4 +42,4 @@ class Draws {
 }  // namespace bench
 }  // namespace tornal
 
-#endif  // TORNAL_BENCH_DRAWS_H_
+#endif  // TORNAL_EQUATION_SETS_DRAWS_H_

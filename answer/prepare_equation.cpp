@@ -1,0 +1,41 @@
+// The outcome of an equation before any root is sought, and the equation the engine solves.
+#include "answer/prepare_equation.h"
+
+#include <cmath>
+
+#include "answer/scale_small_equation.h"
+
+namespace tornal {
+namespace {
+
+// Zero leading coefficients dropped; when every coefficient is zero, degree 0 with a zero
+// constant.
+Polynomial WithoutLeadingZeros(const Polynomial& equation) {
+  Polynomial lowered = equation;
+  while (lowered.degree > 0 && lowered.coef[lowered.degree] == 0) --lowered.degree;
+  return lowered;
+}
+
+bool AllCoefficientsFinite(const Polynomial& P) {
+  for (int i = 0; i <= P.degree; ++i) {
+    if (!std::isfinite(P.coef[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+EquationToSolve PrepareEquation(const Polynomial& equation) {
+  EquationToSolve prepared{std::nullopt, WithoutLeadingZeros(equation)};
+  if (!AllCoefficientsFinite(equation)) {
+    prepared.refusal = Outcome::kNonFiniteCoefficient;
+  } else if (prepared.solved.degree == 0) {
+    prepared.refusal = prepared.solved.coef[0] == 0 ? Outcome::kZeroPolynomial
+                                                    : Outcome::kNonzeroConstant;
+  } else {
+    prepared.solved = ScaleSmallEquation(prepared.solved);
+  }
+  return prepared;
+}
+
+}  // namespace tornal

@@ -1,0 +1,24 @@
+// The test letter of a root: whether it satisfies the equation it is an answer to, directly
+// or through its reciprocal on the reversed equation. The dialogue's table prints it.
+#ifndef TORNAL_ANSWER_VERIFICATION_LETTER_H_
+#define TORNAL_ANSWER_VERIFICATION_LETTER_H_
+
+#include "engine/engine.h"
+
+namespace tornal {
+
+// A residual below this (strictly) passes a verification test.
+constexpr long double kVerificationTolerance = 1e-10L;
+
+// coef[i] of the result is coef[degree - i] of the equation: its roots are the reciprocals
+// of the equation's nonzero roots.
+Polynomial ReversedEquation(const Polynomial& equation);
+
+// 'R': re + im·i satisfies the equation; 'I': its reciprocal satisfies the reversed equation;
+// 'E': neither. A root exactly 0 has no reciprocal and gets 'E' when the direct test fails.
+char VerificationLetter(const Polynomial& equation, const Polynomial& reversed, long double re,
+                        long double im);
+
+}  // namespace tornal
+
+#endif  // TORNAL_ANSWER_VERIFICATION_LETTER_H_

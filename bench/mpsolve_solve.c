@@ -47,6 +47,8 @@ static int Solve(const double coefficients[], int degree, long approximateBits,
   }
   mps_mpsolve(context);
   int failed = mps_context_has_errors(context);
+  /* The library writes the nonzero roots only: the zero roots are the slots it leaves. */
+  for (int r = 0; r < degree; ++r) cplx_set(roots[r], cplx_zero);
   if (!failed) failed = mps_context_get_roots_d(context, &roots, NULL) != 0;
   mps_context_free(context);
   return failed;

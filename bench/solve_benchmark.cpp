@@ -7,6 +7,7 @@
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_poly.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -69,27 +70,39 @@ void TimeEngine(benchmark::State& state, const EquationSet& set, std::uint8_t ef
   Publish(state, times, count, failed);
 }
 
-// answerOf is AnswerEquation or CertifyEquation; an equation the cascade gives up on counts as
-// failed for either.
-template <typename AnswerOf>
-void TimeAnswer(benchmark::State& state, const EquationSet& set, std::uint8_t effort,
-                AnswerOf answerOf) {
+// The plain and the certified answer, each equation's two timed one after the other, so that
+// a slower stretch of a shared machine falls on both: the certified answer's cost over the
+// plain one is the median over the equations of the difference of their best times. The
+// counters of Publish are the certified answer's, failed counting the fallback's answers.
+void TimeCertify(benchmark::State& state, const EquationSet& set, std::uint8_t effort) {
   const std::size_t count = set.equations.size();
-  PerEquationTimes times(count);
-  int failed = 0;
+  PerEquationTimes plain(count);
+  PerEquationTimes certified(count);
+  int fallbacks = 0;
   bool firstPass = true;
   for (auto _ : state) {
     for (std::size_t i = 0; i < count; ++i) {
       const Clock::time_point begin = Clock::now();
-      const auto answer = answerOf(set.equations[i], effort);
+      const Answer answer = AnswerEquation(set.equations[i], effort);
+      const Clock::time_point middle = Clock::now();
+      const CertifiedAnswer certifiedAnswer = CertifyEquation(set.equations[i], effort);
       const Clock::time_point end = Clock::now();
       benchmark::DoNotOptimize(answer);
-      times.Record(i, Seconds(begin, end));
-      if (firstPass && answer.outcome != Outcome::kSolved) ++failed;
+      benchmark::DoNotOptimize(certifiedAnswer);
+      plain.Record(i, Seconds(begin, middle));
+      certified.Record(i, Seconds(middle, end));
+      if (firstPass && certifiedAnswer.outcome == Outcome::kFallback) ++fallbacks;
     }
     firstPass = false;
   }
-  Publish(state, times, count, failed);
+  std::vector<double> extra(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    extra[i] = certified.BestMicros(i) - plain.BestMicros(i);
+  }
+  std::nth_element(extra.begin(), extra.begin() + count / 2, extra.end());
+  Publish(state, certified, count, fallbacks);
+  state.counters["plain_median_us"] = plain.MedianMicros();
+  state.counters["extra_us"] = extra[count / 2];
 }
 
 // Coefficients are converted and workspaces allocated before the clock runs: a caller solving
@@ -133,10 +146,6 @@ std::string EngineName(const EquationSet& set, std::uint8_t effort) {
 
 std::string GslName(const EquationSet& set) { return "gsl/" + set.name; }
 
-std::string AnswerName(const EquationSet& set, std::uint8_t effort) {
-  return "answer/" + set.name + "/effort:" + std::to_string(effort);
-}
-
 std::string CertifyName(const EquationSet& set, std::uint8_t effort) {
   return "certify/" + set.name + "/effort:" + std::to_string(effort);
 }
@@ -147,6 +156,9 @@ struct Summary {
   double medianUs = 0;
   double maxUs = 0;
   long slowest = 0;
+  // The certified answer's runs only.
+  double plainMedianUs = 0;
+  double extraUs = 0;
 };
 
 long CounterAsCount(const benchmark::BenchmarkReporter::Run& run, const char* name) {
@@ -167,6 +179,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       s.medianUs = run.counters.at("median_us").value;
       s.maxUs = run.counters.at("max_us").value;
       s.slowest = CounterAsCount(run, "slowest");
+      if (run.counters.count("extra_us") != 0) {
+        s.plainMedianUs = run.counters.at("plain_median_us").value;
+        s.extraUs = run.counters.at("extra_us").value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -214,7 +230,7 @@ constexpr double kCertifyRatioAtDegree30 = 1.25;
 void PrintCertifyTable(const std::vector<EquationSet>& randomSets,
                        const RecordingReporter& runs, std::ostream& out) {
   out << "\nCertified roots (CertifyEquation) against the plain answer (AnswerEquation), median "
-         "time per equation\n\n"
+         "time per equation; certified - plain is the median of the differences per equation\n\n"
       << "| degree | effort | engine us | plain us | certified us | certified - plain us "
          "| certified/plain | certified/engine | fallback |\n"
       << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
@@ -224,18 +240,17 @@ void PrintCertifyTable(const std::vector<EquationSet>& randomSets,
     const int degree = set.equations.front().degree;
     for (std::uint8_t effort : kEfforts) {
       const Summary* engine = runs.Find(EngineName(set, effort));
-      const Summary* plain = runs.Find(AnswerName(set, effort));
       const Summary* certified = runs.Find(CertifyName(set, effort));
-      if (engine == nullptr || plain == nullptr || certified == nullptr) continue;
-      const double extra = certified->medianUs - plain->medianUs;
-      const double ratio = certified->medianUs / plain->medianUs;
+      if (engine == nullptr || certified == nullptr) continue;
+      const double extra = certified->extraUs;
+      const double ratio = certified->medianUs / certified->plainMedianUs;
       out << "| " << degree << " | " << static_cast<int>(effort) << " | " << engine->medianUs
-          << " | " << plain->medianUs << " | " << certified->medianUs << " | " << extra << " | "
-          << ratio << " | " << certified->medianUs / engine->medianUs << " | "
+          << " | " << certified->plainMedianUs << " | " << certified->medianUs << " | " << extra
+          << " | " << ratio << " | " << certified->medianUs / engine->medianUs << " | "
           << certified->failed << " |\n";
       if (degree == 5) {
         targets << "- degree 5, effort " << static_cast<int>(effort) << ": certified <= plain + "
-                << kCertifyExtraAtDegree5Us << " us: +" << extra << " us, "
+                << kCertifyExtraAtDegree5Us << " us: " << extra << " us more, "
                 << (extra <= kCertifyExtraAtDegree5Us ? "holds" : "missed") << "\n";
       } else if (degree == 30) {
         targets << "- degree 30, effort " << static_cast<int>(effort) << ": certified <= "
@@ -325,14 +340,9 @@ int Main(int argc, char** argv) {
         TimeGsl(state, set);
       })->Unit(benchmark::kMillisecond);
       for (std::uint8_t effort : kEfforts) {
-        benchmark::RegisterBenchmark(AnswerName(set, effort).c_str(),
-                                     [&set, effort](benchmark::State& state) {
-                                       TimeAnswer(state, set, effort, AnswerEquation);
-                                     })
-            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(CertifyName(set, effort).c_str(),
                                      [&set, effort](benchmark::State& state) {
-                                       TimeAnswer(state, set, effort, CertifyEquation);
+                                       TimeCertify(state, set, effort);
                                      })
             ->Unit(benchmark::kMillisecond);
       }

@@ -1,0 +1,58 @@
+// The certified answer: the plain answer's outcome and roots, polished and enclosed
+// (CertifyRoots), and where the cascade gives up the simultaneous iteration from the
+// fallback's starts instead.
+#include "answer/answer.h"
+#include "answer/certify_roots.h"
+#include "answer/fallback_starts.h"
+#include "answer/prepare_equation.h"
+#include "answer/verification_letter.h"
+
+namespace tornal {
+namespace {
+
+// Sweeps after the cascade, whose roots are already close: the corrections stop shrinking
+// within two or three.
+constexpr int kPolishSweeps = 8;
+// Sweeps of the fallback from its starts; the roots it leaves unsettled still get radii.
+constexpr int kFallbackSweeps = 200;
+
+}  // namespace
+
+CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort) {
+  const EquationToSolve prepared = PrepareEquation(equation);
+  CertifiedAnswer answer{};
+  answer.solved = prepared.solved;
+  answer.count = 0;
+  if (prepared.refusal) {
+    answer.outcome = *prepared.refusal;
+    return answer;
+  }
+  const int n = answer.solved.degree;
+  RootTable results;
+  SolvePolynomial(answer.solved, effort, results);
+  Complex z[kMaxDegree];
+  Method method[kMaxDegree];
+  int sweeps = kPolishSweeps;
+  if (results.complete != 0) {
+    answer.outcome = Outcome::kSolved;
+    for (int i = 0; i < n; ++i) {
+      z[i] = {results.roots[i + 1].re, results.roots[i + 1].im};
+      method[i] = results.roots[i + 1].method;
+    }
+  } else {
+    answer.outcome = Outcome::kFallback;
+    FallbackStarts(answer.solved, z);
+    for (int i = 0; i < n; ++i) method[i] = Method::kSimultaneous;
+    sweeps = kFallbackSweeps;
+  }
+  CertifyRoots(answer.solved, z, method, n, sweeps, answer.roots);
+  answer.count = n;
+  const Polynomial reversed = ReversedEquation(answer.solved);
+  for (int i = 0; i < n; ++i) {
+    CertifiedRoot& root = answer.roots[i];
+    root.test = VerificationLetter(answer.solved, reversed, root.re, root.im);
+  }
+  return answer;
+}
+
+}  // namespace tornal

@@ -1,0 +1,208 @@
+// The order of the proof: the exact roots first (proven in integers, divided out); the others
+// polished on the equation and enclosed by the Gerschgorin discs of the Weierstrass
+// corrections on what is left of it (WeierstrassBounds: every component of k discs holds
+// exactly k roots); then each component made as small as its proof allows: a cluster by
+// Pellet's test about its centre, a lone disc by the scaled Gerschgorin discs
+// (IsolatedRadius), a lone disc across the real axis moved onto it. Every replacement disc is
+// proven apart from all the others, so the count of every component stays proven.
+#include "answer/certify_roots.h"
+
+#include <cmath>
+#include <limits>
+
+#include "answer/disc_components.h"
+#include "answer/exact_root_check.h"
+#include "answer/isolated_radius.h"
+#include "answer/pellet_test.h"
+#include "answer/polish_roots.h"
+#include "answer/rounding_bounds.h"
+#include "answer/weierstrass_bounds.h"
+
+namespace tornal {
+namespace {
+
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+// Where Pellet's test finds no disc for coinciding approximations, they are spread this far
+// (relative) for the discs' proof only.
+constexpr long double kFallbackSpread = 0x1p-32L;
+// Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
+constexpr int kOverlapPasses = 64;
+
+bool IsExactMethod(Method method) {
+  return method == Method::kInteger || method == Method::kRational || method == Method::kGauss;
+}
+
+// The largest radius about c that stays apart from the discs outside `component`.
+long double RoomAround(Complex c, const Complex* centre, const long double* radius,
+                       const int* component, int count, int own) {
+  long double room = std::numeric_limits<long double>::infinity();
+  for (int j = 0; j < count; ++j) {
+    if (component[j] == own) continue;
+    const long double gap = (ModulusLower(c - centre[j]) * (1 - 0x1p-58L) - radius[j]) * kRoundDown;
+    if (gap < room) room = gap;
+  }
+  return room;
+}
+
+bool ApartFromOthers(Complex c, long double r, const Complex* centre, const long double* radius,
+                     int count, int skip) {
+  for (int j = 0; j < count; ++j) {
+    if (j != skip && !DiscsApart(c, r, centre[j], radius[j])) return false;
+  }
+  return true;
+}
+
+// Coinciding approximations have no Weierstrass correction; for the proof they are spread on
+// a circle of the radius Pellet's test gives the cluster (the disc its roots are in), and that
+// circle's points are the ones certified.
+void SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
+  for (int i = 0; i < count; ++i) {
+    int group = 1;
+    for (int j = i + 1; j < count; ++j) group += node[j] == node[i];
+    if (group == 1) continue;
+    const Complex c = node[i];
+    long double r = PelletTest(Q, c, group, std::numeric_limits<long double>::max());
+    if (r == 0) r = (Modulus(c) + 0x1p-16000L) * kFallbackSpread;
+    int k = 0;
+    for (int j = i; j < count; ++j) {
+      if (!(node[j] == c)) continue;
+      const long double angle = kTwoPi * k++ / group + 0.5L;
+      node[j] = {c.re + r * std::cos(angle), c.im + r * std::sin(angle)};
+    }
+  }
+}
+
+}  // namespace
+
+void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, int count,
+                  int sweeps, CertifiedRoot* out) {
+  Complex value[kMaxDegree] = {};
+  for (int i = 0; i < count; ++i) value[i] = z[i];
+  ExactRoots exact = ExactRootCheck(P, value, method, count);
+
+  bool fixed[kMaxDegree];
+  for (int i = 0; i < count; ++i) fixed[i] = exact.exact[i] || IsExactMethod(method[i]);
+  PolishRoots(P, value, fixed, count, sweeps);
+
+  // The other roots are those of exact.rest, enclosed through their own nodes.
+  int index[kMaxDegree];
+  Complex node[kMaxDegree];
+  int nodes = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!exact.exact[i]) index[nodes++] = i;
+  }
+  const Polynomial& Q = exact.rest;
+  for (int k = 0; k < nodes; ++k) node[k] = value[index[k]];
+  long double w[kMaxDegree];
+  if (nodes > 0) {
+    SpreadCoinciding(Q, node, nodes);
+    WeierstrassBounds(Q, node, nodes, w);
+  }
+
+  Complex centre[kMaxDegree];
+  long double radius[kMaxDegree];
+  for (int i = 0; i < count; ++i) {
+    centre[i] = value[i];
+    radius[i] = exact.radius[i];
+  }
+  for (int k = 0; k < nodes; ++k) {
+    centre[index[k]] = node[k];
+    radius[index[k]] = nodes * w[k] * kRoundUp;
+  }
+
+  int component[kMaxDegree];
+  DiscComponents(centre, radius, count, component);
+  for (int k = 0; k < nodes; ++k) {
+    const int i = index[k];
+    int size = 0;
+    bool approximate = true;
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != component[i]) continue;
+      ++size;
+      approximate = approximate && !exact.exact[j];
+    }
+    if (size == 1) {
+      radius[i] = IsolatedRadius(node, w, nodes, k);
+      continue;
+    }
+    // A cluster is taken once, at its first member.
+    if (!approximate || component[i] != i) continue;
+    Complex sum{0, 0};
+    long double widest = 0;
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != i) continue;
+      sum = sum + centre[j];
+      if (radius[j] > widest) widest = radius[j];
+    }
+    const Complex c{sum.re / size, sum.im / size};
+    const long double room = RoomAround(c, centre, radius, component, count, i);
+    if (!(room > 0)) continue;
+    const long double r = PelletTest(Q, c, size, room < widest ? room : widest);
+    if (r == 0) continue;
+    bool apart = true;
+    for (int j = 0; j < count && apart; ++j) {
+      if (component[j] != i) apart = DiscsApart(c, r, centre[j], radius[j]);
+    }
+    if (!apart) continue;
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != i) continue;
+      centre[j] = c;
+      radius[j] = r;
+    }
+  }
+
+  // A lone disc meeting the real axis holds a real root when its mirror image meets no other
+  // disc (the root's conjugate is a root too, so it is the same one); the disc of the same
+  // radius about the real part then holds it, and is kept only when apart from the others.
+  for (int k = 0; k < nodes; ++k) {
+    const int i = index[k];
+    const Complex c = centre[i];
+    if (c.im == 0 || !(std::fabs(c.im) <= radius[i])) continue;
+    bool lone = true;
+    for (int j = 0; j < count && lone; ++j) lone = j == i || component[j] != component[i];
+    if (!lone) continue;
+    const Complex mirror{c.re, -c.im};
+    const Complex axis{c.re, 0};
+    if (ApartFromOthers(mirror, radius[i], centre, radius, count, i) &&
+        ApartFromOthers(axis, radius[i], centre, radius, count, i)) {
+      centre[i] = axis;
+    }
+  }
+
+  // Discs the rounding leaves neither apart nor meeting are enlarged to meet, so that the
+  // components are the same in exact arithmetic.
+  for (int pass = 0;; ++pass) {
+    DiscComponents(centre, radius, count, component);
+    bool open = false;
+    for (int i = 0; i < count; ++i) {
+      for (int j = i + 1; j < count; ++j) {
+        if (DiscsApart(centre[i], radius[i], centre[j], radius[j]) ||
+            DiscsMeet(centre[i], radius[i], centre[j], radius[j])) {
+          continue;
+        }
+        open = true;
+        radius[i] = ModulusUpper(centre[i] - centre[j]) * (1 + 0x1p-38L);
+      }
+    }
+    if (!open) break;
+    if (pass == kOverlapPasses) {
+      for (int i = 0; i < count; ++i) radius[i] = std::numeric_limits<long double>::infinity();
+      DiscComponents(centre, radius, count, component);
+      break;
+    }
+  }
+
+  for (int i = 0; i < count; ++i) {
+    int size = 0;
+    for (int j = 0; j < count; ++j) size += component[j] == component[i];
+    // A zero part is written +0: the engine's -0 is the same point.
+    out[i].re = centre[i].re + 0.0L;
+    out[i].im = centre[i].im + 0.0L;
+    out[i].radius = radius[i];
+    out[i].multiplicity = size;
+    out[i].method = method[i];
+    out[i].test = 0;
+  }
+}
+
+}  // namespace tornal

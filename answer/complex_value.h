@@ -1,0 +1,31 @@
+// Complex numbers in long double for the answer's iterations and bounds: plain operations in a
+// fixed order, so the rounding of every one is the one the bounds beside them assume.
+#ifndef TORNAL_ANSWER_COMPLEX_VALUE_H_
+#define TORNAL_ANSWER_COMPLEX_VALUE_H_
+
+namespace tornal {
+
+struct Complex {
+  long double re;
+  long double im;
+};
+
+inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
+inline Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
+inline Complex operator*(Complex a, Complex b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+// Scaled by the larger part, so neither square overflows nor underflows for finite b != 0.
+inline Complex operator/(Complex a, Complex b) {
+  if (b.im == 0) return {a.re / b.re, a.im / b.re};
+  const long double scale = (b.re < 0 ? -b.re : b.re) >= (b.im < 0 ? -b.im : b.im) ? b.re : b.im;
+  const Complex s{b.re / scale, b.im / scale};
+  const long double d = s.re * s.re + s.im * s.im;
+  const Complex n{a.re * s.re + a.im * s.im, a.im * s.re - a.re * s.im};
+  return {n.re / d / scale, n.im / d / scale};
+}
+inline bool operator==(Complex a, Complex b) { return a.re == b.re && a.im == b.im; }
+
+}  // namespace tornal
+
+#endif  // TORNAL_ANSWER_COMPLEX_VALUE_H_

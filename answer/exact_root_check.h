@@ -1,0 +1,29 @@
+// Proves in integer arithmetic the roots the exact methods found, and their multiplicity.
+#ifndef TORNAL_ANSWER_EXACT_ROOT_CHECK_H_
+#define TORNAL_ANSWER_EXACT_ROOT_CHECK_H_
+
+#include "answer/complex_value.h"
+#include "engine/engine.h"
+
+namespace tornal {
+
+struct ExactRoots {
+  bool exact[kMaxDegree];          // z[i] is within radius[i] of a root proven exactly
+  long double radius[kMaxDegree];  // 0 for a dyadic root, else the half-ulp of its value
+  // P with the proven roots' factors divided out exactly (up to a constant factor, which
+  // leaves the roots as they are): the equation of the other roots. P itself when none.
+  Polynomial rest;
+};
+
+// Takes 0 (where the equation has exactly as many zero roots as z has zeros) and every value
+// of a root tagged kInteger, kRational or kGauss: a value is proven when it is p/q (a ± bi
+// with integers a, b for kGauss) rounded to nearest, P scaled by a power of two has integer
+// coefficients below 2^63, the division of P by (qx − p) (by x² − 2ax + a² + b²) is exact in
+// 128-bit integers, and the number of times it divides P equals the number of z[j] at that
+// value (at each of the pair's values). Requires: P.degree == count >= 1.
+ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const Method* method,
+                          int count);
+
+}  // namespace tornal
+
+#endif  // TORNAL_ANSWER_EXACT_ROOT_CHECK_H_

@@ -1,0 +1,73 @@
+// |W_i| <= (|fl P(z_i)| + E_i)/(|a_n|·∏|z_i − z_j|), E_i the evaluation's proven error
+// (EvaluateWithBound). The product of squared moduli carries its own power of two, so a
+// product of 29 tiny or huge differences neither underflows nor overflows. Every quotient,
+// product and square root here rounds within 2^-58 relative in all; kRoundUp covers that, and
+// the differences' own rounding (u per part) too.
+#include "answer/weierstrass_bounds.h"
+
+#include <cmath>
+#include <limits>
+
+#include "answer/evaluate_with_bound.h"
+#include "answer/rounding_bounds.h"
+
+namespace tornal {
+namespace {
+
+// The product is brought back to [2^-kRescale, 2^kRescale] whenever it leaves it.
+constexpr int kRescale = 8000;
+
+}  // namespace
+
+void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double leading = std::fabs(P.coef[P.degree]);
+  for (int i = 0; i < count; ++i) {
+    long double product = 1;
+    long exponent = 0;  // the product of |z_i − z_j|² is product·2^exponent
+    bool coincide = false;
+    for (int j = 0; j < count && !coincide; ++j) {
+      if (j == i) continue;
+      const Complex d = z[i] - z[j];
+      const long double a = std::fabs(d.re);
+      const long double b = std::fabs(d.im);
+      const long double big = a > b ? a : b;
+      if (big == 0) {
+        coincide = true;
+      } else if (big < kSquareSafeHigh && big > kSquareSafeLow) {
+        product *= a * a + b * b;
+      } else {
+        const int e = std::ilogb(big);
+        const long double sa = std::scalbn(a, -e);
+        const long double sb = std::scalbn(b, -e);
+        product *= sa * sa + sb * sb;
+        exponent += 2L * e;
+      }
+      if (product > 0x1p8000L) {
+        product = std::scalbn(product, -kRescale);
+        exponent += kRescale;
+      } else if (product < 0x1p-8000L) {
+        product = std::scalbn(product, kRescale);
+        exponent -= kRescale;
+      }
+    }
+    const BoundedValue v = EvaluateWithBound(P, z[i]);
+    if (coincide || !std::isfinite(v.error)) {
+      w[i] = inf;
+      continue;
+    }
+    if (exponent % 2 != 0) {
+      product *= 2;
+      exponent -= 1;
+    }
+    const long double numerator = Modulus(v.value) + v.error;
+    const long double halfExponent = static_cast<long double>(-exponent / 2);
+    const long double bound =
+        std::scalbn(numerator / (leading * std::sqrt(product)) * kRoundUp,
+                    static_cast<int>(halfExponent > 20000 ? 20000
+                                     : halfExponent < -20000 ? -20000 : halfExponent));
+    w[i] = std::isfinite(bound) ? bound + 0x1p-16445L : inf;
+  }
+}
+
+}  // namespace tornal

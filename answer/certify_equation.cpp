@@ -33,6 +33,7 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort)
   Complex z[kMaxDegree];
   Method method[kMaxDegree];
   int sweeps = kPolishSweeps;
+  ExactSearch search = ExactSearch::kClusters;
   if (results.complete != 0) {
     answer.outcome = Outcome::kSolved;
     for (int i = 0; i < n; ++i) {
@@ -44,8 +45,9 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort)
     FallbackStarts(answer.solved, z);
     for (int i = 0; i < n; ++i) method[i] = Method::kSimultaneous;
     sweeps = kFallbackSweeps;
+    search = ExactSearch::kEveryComponent;
   }
-  CertifyRoots(answer.solved, z, method, n, sweeps, answer.roots);
+  CertifyRoots(answer.solved, z, method, n, sweeps, search, answer.roots);
   answer.count = n;
   const Polynomial reversed = ReversedEquation(answer.solved);
   for (int i = 0; i < n; ++i) {

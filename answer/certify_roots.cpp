@@ -23,7 +23,7 @@ namespace {
 
 constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 // Where Pellet's test finds no disc for coinciding approximations, they are spread this far
-// (relative) for the discs' proof only.
+// (relative).
 constexpr long double kFallbackSpread = 0x1p-32L;
 // Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
 constexpr int kOverlapPasses = 64;
@@ -52,14 +52,17 @@ bool ApartFromOthers(Complex c, long double r, const Complex* centre, const long
   return true;
 }
 
-// Coinciding approximations have no Weierstrass correction; for the proof they are spread on
-// a circle of the radius Pellet's test gives the cluster (the disc its roots are in), and that
-// circle's points are the ones certified.
-void SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
+// Coinciding approximations have no Weierstrass correction and no Aberth correction; they are
+// spread on the circle of the radius Pellet's test gives the cluster (the disc its roots are
+// in), from where the iteration can tell them apart if the rounding allows. Returns whether
+// there were any.
+bool SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
+  bool spread = false;
   for (int i = 0; i < count; ++i) {
     int group = 1;
     for (int j = i + 1; j < count; ++j) group += node[j] == node[i];
     if (group == 1) continue;
+    spread = true;
     const Complex c = node[i];
     long double r = PelletTest(Q, c, group, std::numeric_limits<long double>::max());
     if (r == 0) r = (Modulus(c) + 0x1p-16000L) * kFallbackSpread;
@@ -70,19 +73,20 @@ void SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
       node[j] = {c.re + r * std::cos(angle), c.im + r * std::sin(angle)};
     }
   }
+  return spread;
 }
 
-}  // namespace
-
-void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, int count,
-                  int sweeps, CertifiedRoot* out) {
+// One pass of the proof over the values z, candidate[i] marking those to try as exact. With
+// `search`, the components it was to look in for an exact root nearby are given a value
+// there (the first of their discs, as many as its multiplicity) and marked, and true is
+// returned: the pass is to be run again on out's values.
+bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const Method* method,
+                 int count, int sweeps, ExactSearch search, CertifiedRoot* out) {
   Complex value[kMaxDegree] = {};
   for (int i = 0; i < count; ++i) value[i] = z[i];
-  ExactRoots exact = ExactRootCheck(P, value, method, count);
+  ExactRoots exact = ExactRootCheck(P, value, candidate, count);
 
-  bool fixed[kMaxDegree];
-  for (int i = 0; i < count; ++i) fixed[i] = exact.exact[i] || IsExactMethod(method[i]);
-  PolishRoots(P, value, fixed, count, sweeps);
+  PolishRoots(P, value, exact.exact, count, sweeps);
 
   // The other roots are those of exact.rest, enclosed through their own nodes.
   int index[kMaxDegree];
@@ -95,7 +99,10 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
   for (int k = 0; k < nodes; ++k) node[k] = value[index[k]];
   long double w[kMaxDegree];
   if (nodes > 0) {
-    SpreadCoinciding(Q, node, nodes);
+    if (SpreadCoinciding(Q, node, nodes)) {
+      const bool none[kMaxDegree] = {};
+      PolishRoots(Q, node, none, nodes, sweeps);
+    }
     WeierstrassBounds(Q, node, nodes, w);
   }
 
@@ -192,6 +199,28 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
     }
   }
 
+  bool found = false;
+  for (int i = 0; i < count && search != ExactSearch::kNone; ++i) {
+    if (component[i] != i || exact.exact[i]) continue;
+    int size = 0;
+    for (int j = 0; j < count; ++j) size += component[j] == i;
+    if (size == 1 && search == ExactSearch::kClusters) continue;
+    long double reach = 0;
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != i) continue;
+      const long double far = Modulus(centre[j] - centre[i]) + radius[j];
+      if (far > reach) reach = far;
+    }
+    const NearbyRoot near = NearbyExactRoot(P, centre[i], reach, size);
+    for (int j = 0, left = near.multiplicity; j < count && left > 0; ++j) {
+      if (component[j] != i) continue;
+      centre[j] = near.value;
+      candidate[j] = true;
+      --left;
+      found = true;
+    }
+  }
+
   for (int i = 0; i < count; ++i) {
     int size = 0;
     for (int j = 0; j < count; ++j) size += component[j] == component[i];
@@ -203,6 +232,19 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
     out[i].method = method[i];
     out[i].test = 0;
   }
+  return found;
+}
+
+}  // namespace
+
+void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, int count,
+                  int sweeps, ExactSearch search, CertifiedRoot* out) {
+  bool candidate[kMaxDegree];
+  for (int i = 0; i < count; ++i) candidate[i] = IsExactMethod(method[i]);
+  if (!CertifyPass(P, z, candidate, method, count, sweeps, search, out)) return;
+  Complex again[kMaxDegree];
+  for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
+  CertifyPass(P, again, candidate, method, count, sweeps, ExactSearch::kNone, out);
 }
 
 }  // namespace tornal

@@ -144,9 +144,61 @@ bool DivideOut(IntegerPolynomial& C, int expected, Divide divide) {
   return true;
 }
 
+// The multiplicity of p/q (or of a + bi when gauss) as a root of C, up to most; C untouched.
+int Multiplicity(const IntegerPolynomial& C, Wide p, Wide q, bool gauss, int most) {
+  IntegerPolynomial T = C;
+  int found = 0;
+  while (found < most &&
+         (gauss ? DivideQuadratic(T, 2 * p, p * p + q * q) : DivideLinear(T, p, q))) {
+    ++found;
+  }
+  return found;
+}
+
 }  // namespace
 
-ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const Method* method,
+NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, int most) {
+  NearbyRoot none{0, c};
+  IntegerPolynomial C;
+  if (!Integerize(P, C)) return none;
+  if (std::fabs(c.im) > radius) {
+    const long double a = std::rint(c.re);
+    const long double b = std::rint(std::fabs(c.im));
+    if (!(std::fabs(a) < 0x1p31L && b < 0x1p31L && b > 0) ||
+        std::hypot(c.re - a, std::fabs(c.im) - b) > radius) {
+      return none;
+    }
+    const int m = Multiplicity(C, static_cast<Wide>(a), static_cast<Wide>(b), true, most);
+    return {m, {a, c.im > 0 ? b : -b}};
+  }
+  // The convergents of c.re, smallest denominator first, the first within the radius.
+  const long double x = c.re;
+  const int e = std::ilogb(x);
+  if (x == 0 || e > 60 || e < -60) return none;
+  const Wide numerator = static_cast<Wide>(std::scalbn(std::fabs(x), 63 - e));
+  Wide a = numerator, b = static_cast<Wide>(1) << (63 - e);
+  Wide p0 = 0, p1 = 1, q0 = 1, q1 = 0;
+  const Wide leading = C.coef[C.degree] < 0 ? -C.coef[C.degree] : C.coef[C.degree];
+  for (int step = 0; step < kFractionSteps && b != 0; ++step) {
+    const Wide digit = a / b;
+    const Wide rest = a % b;
+    Wide pn, qn;
+    if (!Mul(digit, p1, pn) || !Add(pn, p0, pn) || !Mul(digit, q1, qn) || !Add(qn, q0, qn)) {
+      return none;
+    }
+    if (qn > leading || qn > kLargestDenominator) return none;
+    p0 = p1, p1 = pn, q0 = q1, q1 = qn;
+    a = b, b = rest;
+    const long double value = static_cast<long double>(p1) / static_cast<long double>(q1);
+    if (std::fabs(value - std::fabs(x)) > radius) continue;
+    const Wide p = x < 0 ? -p1 : p1;
+    const int m = Multiplicity(C, p, q1, false, most);
+    return {m, {x < 0 ? -value : value, 0}};
+  }
+  return none;
+}
+
+ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* candidate,
                           int count) {
   ExactRoots result{};
   result.rest = P;
@@ -172,7 +224,8 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const Method* m
       const Complex v = z[i];
       bool proven = false;
       long double radius = 0;
-      if (v.im == 0 && (method[i] == Method::kInteger || method[i] == Method::kRational)) {
+      if (!candidate[i]) continue;
+      if (v.im == 0) {
         Wide p, q;
         if (NearestFraction(v.re, p, q)) {
           proven = DivideOut(C, CountAt(z, count, v),
@@ -180,7 +233,7 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const Method* m
           // q a power of two: p/q is the value itself.
           if ((q & (q - 1)) != 0) radius = std::scalbn(1.0L, std::ilogb(v.re) - 64);
         }
-      } else if (v.im > 0 && method[i] == Method::kGauss && std::rint(v.re) == v.re &&
+      } else if (v.im > 0 && std::rint(v.re) == v.re &&
                  std::rint(v.im) == v.im && std::fabs(v.re) < 0x1p31L && v.im < 0x1p31L) {
         const Wide a = static_cast<Wide>(v.re);
         const Wide b = static_cast<Wide>(v.im);

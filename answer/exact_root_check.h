@@ -15,14 +15,23 @@ struct ExactRoots {
   Polynomial rest;
 };
 
-// Takes 0 (where the equation has exactly as many zero roots as z has zeros) and every value
-// of a root tagged kInteger, kRational or kGauss: a value is proven when it is p/q (a ± bi
-// with integers a, b for kGauss) rounded to nearest, P scaled by a power of two has integer
-// coefficients below 2^63, the division of P by (qx − p) (by x² − 2ax + a² + b²) is exact in
-// 128-bit integers, and the number of times it divides P equals the number of z[j] at that
-// value (at each of the pair's values). Requires: P.degree == count >= 1.
-ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const Method* method,
+// Takes 0 (where the equation has exactly as many zero roots as z has zeros) and every z[i]
+// marked candidate: a real value is proven when it is p/q rounded to nearest, a complex one
+// when it is a + bi with integers a, b, b > 0; in either case P scaled by a power of two must
+// have integer coefficients below 2^63, the division of P by (qx − p) (by x² − 2ax + a² + b²)
+// be exact in 128-bit integers, and the number of times it divides P equal the number of z[j]
+// at that value (at each of the pair's values). Requires: P.degree == count >= 1.
+ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* candidate,
                           int count);
+
+// A root of P within `radius` of c proven exactly as above: a fraction p/q (q at most the
+// leading integer coefficient) or a Gaussian integer, with its multiplicity (at most `most`,
+// 0 where none is found) and its value rounded to nearest.
+struct NearbyRoot {
+  int multiplicity;
+  Complex value;
+};
+NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, int most);
 
 }  // namespace tornal
 

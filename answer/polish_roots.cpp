@@ -1,39 +1,45 @@
 // The Aberth–Ehrlich iteration: z_i −= N_i/(1 − N_i·Σ_{j≠i} 1/(z_i − z_j)), N_i = P(z_i)/P'(z_i),
 // all corrections from the same values (Jacobi), so a set closed under conjugation stays so.
-// Once a correction is small, one that does not shrink is rounding noise: the root stops
-// there, without taking it. Far from the roots (the fallback's starts) corrections may grow
-// for a while, and the roots go on.
+// A root stops where |P(z)| is within the rounding of its evaluation (no correction can be
+// more than noise there), where a correction no longer shrinks near that level, or where it
+// no longer changes the value.
 #include "answer/polish_roots.h"
 
 #include <cmath>
 #include <limits>
 
+#include "answer/rounding_bounds.h"
+
 namespace tornal {
 namespace {
 
-// Below this relative size a correction is at the end of the iteration; one that then grows
-// is noise.
-constexpr long double kSmallCorrection = 0x1p-40L;
-// Below this relative size a correction changes at most the last bits: nothing to gain.
-constexpr long double kNegligibleCorrection = 0x1p-62L;
+// |P(z)| at most this times Σ|a_k||z|^k is within the rounding of Horner's rule.
+constexpr long double kNoise = 2 * 0x1p-64L;
+// Up to this times Σ|a_k||z|^k, a correction that does not shrink is taken for noise.
+constexpr long double kNearNoise = 512 * 0x1p-64L;
+// Below this relative size a correction changes at most the last bits.
+constexpr long double kNegligibleCorrection = 0x1p-63L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
 
-// N = P(z)/P'(z) by Horner's rule on the value and the derivative together; false where P'
-// vanishes or a value is not finite. *atRoot when P(z) is exactly 0.
-bool NewtonCorrection(const Polynomial& P, Complex z, Complex& N, bool& atRoot) {
+struct Newton {
+  Complex value;
+  Complex derivative;
+  long double scale;  // Σ|a_k||z|^k
+};
+
+Newton Evaluate(const Polynomial& P, Complex z) {
+  const long double az = Modulus(z);
   Complex p{P.coef[P.degree], 0};
   Complex d{0, 0};
+  long double s = std::fabs(P.coef[P.degree]);
   for (int k = P.degree - 1; k >= 0; --k) {
     d = d * z + p;
     p = p * z;
     p.re += P.coef[k];
+    s = s * az + std::fabs(P.coef[k]);
   }
-  atRoot = p.re == 0 && p.im == 0;
-  if (atRoot) return true;
-  if (d.re == 0 && d.im == 0) return false;
-  N = p / d;
-  return std::isfinite(N.re) && std::isfinite(N.im);
+  return {p, d, s};
 }
 
 }  // namespace
@@ -51,9 +57,9 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
     for (int i = 0; i < count; ++i) {
       next[i] = z[i];
       if (settled[i]) continue;
-      Complex N;
-      bool atRoot = false;
-      if (!NewtonCorrection(P, z[i], N, atRoot) || atRoot) {
+      const Newton at = Evaluate(P, z[i]);
+      const long double residual = Size(at.value);
+      if (!(residual > kNoise * at.scale) || (at.derivative.re == 0 && at.derivative.im == 0)) {
         settled[i] = true;
         continue;
       }
@@ -65,21 +71,18 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         coincides = d.re == 0 && d.im == 0;
         if (!coincides) S = S + Complex{1, 0} / d;
       }
-      if (coincides) {
-        settled[i] = true;
-        continue;
-      }
+      const Complex N = at.value / at.derivative;
       Complex delta = N / (Complex{1, 0} - N * S);
       if (z[i].im == 0) delta.im = 0;
       const long double size = Size(delta);
-      const long double scale = Size(z[i]);
-      if (!std::isfinite(size) || (size >= last[i] && last[i] <= kSmallCorrection * scale)) {
+      if (coincides || !std::isfinite(size) ||
+          (size >= last[i] && residual <= kNearNoise * at.scale)) {
         settled[i] = true;
         continue;
       }
       last[i] = size;
       next[i] = z[i] - delta;
-      if (size <= kNegligibleCorrection * scale) {
+      if (size <= kNegligibleCorrection * Size(z[i])) {
         settled[i] = true;
       } else {
         moved = true;

@@ -7,7 +7,8 @@
 
 namespace tornal {
 
-// Sweeps over z[0..count) until the corrections stop shrinking or maxSweeps were made. A root
+// Sweeps over z[0..count) until every root is settled (its value within rounding noise, or
+// its corrections no longer shrinking) or maxSweeps were made. A root
 // marked fixed keeps its value and still takes part in the others' sums. A root that
 // coincides with another is left where it is: the pair is a cluster, which the radii take as
 // one. A root with im == 0 stays real: the corrections of a set closed under conjugation are

@@ -12,7 +12,7 @@ namespace tornal {
 
 class InputFile final : public std::streambuf {
  public:
-  // Whether it opened: the errno of the refused open otherwise.
+  // Opens the file for reading; is_open() says whether it did, open_error() why not (errno).
   explicit InputFile(const std::string& path);
   ~InputFile() override;
   InputFile(const InputFile&) = delete;

@@ -10,21 +10,21 @@
 
 namespace tornal {
 
-// Where an equation stands: file is null when the run has one source and no file is named.
+// Where an equation stands. file is null when the run has one source: no record names it.
 struct RecordPlace {
   const std::string* file;
   std::uint64_t line;
 };
 
-// The outcome of an equation answered: "solved", "fallback", "constant" or "zero".
-// Requires: an outcome other than kGaveUp and kNonFiniteCoefficient, which a certified answer
-// to a line read never has, or has as an error record.
-const char* OutcomeName(Outcome outcome);
 // The outcome of a line that could not be read.
 constexpr char kErrorOutcome[] = "error";
 
-// Each appends to text. The header is TSV's column names, nothing for JSON. An answer
-// whose outcome is kNonFiniteCoefficient is for AppendErrorRecord.
+// The outcome of an equation answered: "solved", "fallback", "constant" or "zero";
+// kErrorOutcome for the two a certified answer to a line read never has (kGaveUp, and
+// kNonFiniteCoefficient, since the line reader takes only finite coefficients).
+const char* OutcomeName(Outcome outcome);
+
+// Each appends to text. The header is TSV's column names, nothing for JSON.
 void AppendHeader(std::string& text, BatchFormat format, bool withFile);
 void AppendAnswerRecord(std::string& text, BatchFormat format, const RecordPlace& place,
                         const CertifiedAnswer& answer);

@@ -1,9 +1,10 @@
 // tornal --batch beside the dialogue on every equation of the regression corpus: where the
 // cascade solves it, the batch lists the dialogue's roots in the dialogue's order with its
 // methods, and each test letter is the dialogue's test applied to the value the batch writes,
-// read back from its text.
+// read back from its text, which is the certified value bit for bit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -101,7 +102,13 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
       EXPECT_EQ(batch.outcome, "solved");
       ASSERT_EQ(batch.roots.size(), static_cast<std::size_t>(dialogue.count)) << object;
       const Polynomial reversed = ReversedEquation(dialogue.solved);
+      const CertifiedAnswer certified = CertifyEquation(equations[i], effort);
       for (int k = 0; k < dialogue.count; ++k) {
+        // The digits give back the certified value itself.
+        EXPECT_TRUE(batch.roots[k].re == certified.roots[k].re &&
+                    batch.roots[k].im == certified.roots[k].im &&
+                    std::signbit(batch.roots[k].re) == std::signbit(certified.roots[k].re))
+            << "root " << k + 1 << ": " << object;
         EXPECT_EQ(batch.roots[k].method, MethodTag(dialogue.roots[k].method)) << "root " << k + 1;
         EXPECT_EQ(batch.roots[k].test, VerificationLetter(dialogue.solved, reversed,
                                                           batch.roots[k].re, batch.roots[k].im))

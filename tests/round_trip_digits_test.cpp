@@ -111,7 +111,8 @@ std::vector<long double> SweepValues() {
     values.push_back(FromBits(bits | kIntegerBit, sign | (kBias - 80 + random() % 160)));
     values.push_back(FromBits(bits & ~kIntegerBit >> (random() % 64), sign));
     const std::int64_t integer = static_cast<std::int64_t>(bits) >> (random() % 64);
-    values.push_back(std::ldexp(static_cast<long double>(integer), -static_cast<int>(random() % 40)));
+    const int places = static_cast<int>(random() % 40);
+    values.push_back(std::ldexp(static_cast<long double>(integer), -places));
   }
   return values;
 }

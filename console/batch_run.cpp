@@ -6,11 +6,11 @@
 #include <string>
 
 #include "answer/answer.h"
-#include "console/batch_input_file.h"
 #include "console/batch_line_input.h"
 #include "console/batch_record.h"
 #include "console/dialogue.h"
 #include "console/equation_line.h"
+#include "console/platform.h"
 #include "console/stream_errors.h"
 
 namespace tornal {

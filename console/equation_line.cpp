@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "console/keyboard.h"
 #include "console/numbers.h"
@@ -107,13 +110,15 @@ EquationLine Equation(const long double (&coef)[kMaxCoefficients]) {
   return read;
 }
 
+std::size_t AfterBlanks(std::string_view line, std::size_t i) {
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  return i;
+}
+
 EquationLine ReadCoefficients(std::string_view line) {
   long double written[kMaxCoefficients] = {};
   int count = 0;
-  std::size_t i = 0;
-  while (true) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i == line.size()) break;
+  for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
     std::size_t end = i;
     while (end < line.size() && !IsBlank(line[end])) ++end;
     if (count == kMaxCoefficients) {
@@ -126,7 +131,7 @@ EquationLine ReadCoefficients(std::string_view line) {
     const NumberRead number = ReadNumber(field, i, length > 0 && sign + length == field.size());
     if (!number.value) return Error(number.message);
     written[count++] = *number.value;
-    i = end;
+    i = AfterBlanks(line, end);
   }
   long double coef[kMaxCoefficients] = {};
   for (int k = 0; k < count; ++k) coef[count - 1 - k] = written[k];
@@ -152,9 +157,7 @@ class ExpressionReader {
   }
 
  private:
-  void SkipBlanks() {
-    while (i_ < line_.size() && IsBlank(line_[i_])) ++i_;
-  }
+  void SkipBlanks() { i_ = AfterBlanks(line_, i_); }
 
   // What stands at the current column, for a message: a word, one character (all the bytes
   // of a UTF-8 one) or the end of the line.
@@ -275,9 +278,8 @@ class ExpressionReader {
 
 EquationLine ReadEquationLine(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
-  if (i == line.size() || line[i] == '#') {
+  const std::size_t first = AfterBlanks(line, 0);
+  if (first == line.size() || line[first] == '#') {
     EquationLine skipped{};
     skipped.kind = LineKind::kSkipped;
     return skipped;

@@ -80,6 +80,9 @@ std::optional<long double> ExactInteger(std::string_view text) {
   return text[0] == '-' ? -value : value;
 }
 
+// Numbers up to this long, as the batch writes them, are copied without allocating.
+constexpr std::size_t kShortNumberLength = 64;
+
 }  // namespace
 
 std::size_t NumberLength(std::string_view text, NumberForms forms) {
@@ -96,10 +99,20 @@ std::optional<long double> ParseReal(std::string_view text, NumberForms forms) {
   if (body.empty() || NumberLength(body, forms) != body.size()) {
     return std::nullopt;
   }
-  const std::string terminated(text);
+  // The C library needs the text NUL-terminated: on the stack where it is short.
+  char shortCopy[kShortNumberLength + 1];
+  std::string longCopy;
+  const char* terminated = shortCopy;
+  if (text.size() <= kShortNumberLength) {
+    std::memcpy(shortCopy, text.data(), text.size());
+    shortCopy[text.size()] = '\0';
+  } else {
+    longCopy.assign(text);
+    terminated = longCopy.c_str();
+  }
   char* end = nullptr;
-  const long double parsed = strtold_l(terminated.c_str(), &end, CLocale());
-  if (end != terminated.c_str() + terminated.size() || std::isinf(parsed)) return std::nullopt;
+  const long double parsed = strtold_l(terminated, &end, CLocale());
+  if (end != terminated + text.size() || std::isinf(parsed)) return std::nullopt;
   return parsed;
 }
 

@@ -20,7 +20,10 @@ constexpr std::size_t kRoundTripCapacity = 32;
 std::size_t FormatRoundTripDigits(long double value, char* out);
 
 // An upper bound on |the number FormatRoundTripDigits writes for value - value|: 0 when the
-// text is exact, else a value at least half a unit of its 21st digit. Requires: value finite.
+// text is exact, else 5e-21·|value| and a little more, at least half a unit of the 21st digit.
+// A disc around written values holds the disc of radius r around re + i·im when its radius is
+// at least r + RoundTripDigitsError(re) + RoundTripDigitsError(im), the sum rounded upward.
+// Requires: value finite.
 long double RoundTripDigitsError(long double value);
 
 }  // namespace tornal

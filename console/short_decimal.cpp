@@ -4,8 +4,9 @@
 // multiplications that only grow it, so the count stops as soon as it passes the limit.
 #include "console/short_decimal.h"
 
-#include <cmath>
 #include <cstdint>
+
+#include "common/extended_layout.h"
 
 namespace tornal {
 namespace {
@@ -24,11 +25,11 @@ Uint128 PowerOfTen(int digits) {
 
 bool HasShortDecimal(long double value, int digits) {
   if (value == 0) return true;
-  int binaryExponent = 0;
-  const long double fraction = std::frexp(std::fabs(value), &binaryExponent);
-  // The fraction has at most 64 significant bits, so this is an exact integer.
-  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits));
-  int k = binaryExponent - kSignificandBits;
+  const ExtendedLayout layout = LayoutOf(value);
+  std::uint64_t m = layout.significand;
+  // A subnormal has the exponent of the smallest normal, without the integer bit.
+  const int field = static_cast<int>(layout.biasedExponent);
+  int k = (field == 0 ? 1 : field) - kExtendedExponentBias - (kSignificandBits - 1);
   const int trailingZeros = __builtin_ctzll(m);
   m >>= trailingZeros;
   k += trailingZeros;

@@ -25,6 +25,8 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 // Where Pellet's test finds no disc for coinciding approximations, they are spread this far
 // (relative).
 constexpr long double kFallbackSpread = 0x1p-32L;
+// Sweeps from the spread points: they start as far out as the fallback's starts.
+constexpr int kSpreadSweeps = 200;
 // Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
 constexpr int kOverlapPasses = 64;
 
@@ -38,7 +40,8 @@ long double RoomAround(Complex c, const Complex* centre, const long double* radi
   long double room = std::numeric_limits<long double>::infinity();
   for (int j = 0; j < count; ++j) {
     if (component[j] == own) continue;
-    const long double gap = (ModulusLower(c - centre[j]) * (1 - 0x1p-58L) - radius[j]) * kRoundDown;
+    const long double gap =
+        (ModulusLower(c - centre[j]) * (1 - 0x1p-58L) - radius[j]) * kRoundDown;
     if (gap < room) room = gap;
   }
   return room;
@@ -101,7 +104,7 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   if (nodes > 0) {
     if (SpreadCoinciding(Q, node, nodes)) {
       const bool none[kMaxDegree] = {};
-      PolishRoots(Q, node, none, nodes, sweeps);
+      PolishRoots(Q, node, none, nodes, kSpreadSweeps);
     }
     WeierstrassBounds(Q, node, nodes, w);
   }
@@ -117,8 +120,17 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     radius[index[k]] = nodes * w[k] * kRoundUp;
   }
 
+  long double nearest[kMaxDegree];
+  NearestDistances(centre, count, nearest);
+  long double widest = 0;
+  for (int k = 0; k < nodes; ++k) {
+    if (w[k] > widest) widest = w[k];
+  }
+  long double nodeNearest[kMaxDegree];
+  NearestDistances(node, nodes, nodeNearest);
   int component[kMaxDegree];
-  DiscComponents(centre, radius, count, component);
+  DiscComponents(centre, radius, nearest, count, component);
+  bool moved = false;
   for (int k = 0; k < nodes; ++k) {
     const int i = index[k];
     int size = 0;
@@ -129,7 +141,7 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
       approximate = approximate && !exact.exact[j];
     }
     if (size == 1) {
-      radius[i] = IsolatedRadius(node, w, nodes, k);
+      radius[i] = IsolatedRadius(node, w, nodes, k, nodeNearest[k], widest);
       continue;
     }
     // A cluster is taken once, at its first member.
@@ -156,6 +168,7 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
       centre[j] = c;
       radius[j] = r;
     }
+    moved = true;
   }
 
   // A lone disc meeting the real axis holds a real root when its mirror image meets no other
@@ -173,17 +186,24 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     if (ApartFromOthers(mirror, radius[i], centre, radius, count, i) &&
         ApartFromOthers(axis, radius[i], centre, radius, count, i)) {
       centre[i] = axis;
+      moved = true;
     }
   }
 
   // Discs the rounding leaves neither apart nor meeting are enlarged to meet, so that the
   // components are the same in exact arithmetic.
+  if (moved) NearestDistances(centre, count, nearest);
   for (int pass = 0;; ++pass) {
-    DiscComponents(centre, radius, count, component);
+    long double largest = 0;
+    for (int i = 0; i < count; ++i) {
+      if (radius[i] > largest) largest = radius[i];
+    }
+    bool alone[kMaxDegree];
+    for (int i = 0; i < count; ++i) alone[i] = ApartFromAll(nearest[i], radius[i], largest);
     bool open = false;
     for (int i = 0; i < count; ++i) {
-      for (int j = i + 1; j < count; ++j) {
-        if (DiscsApart(centre[i], radius[i], centre[j], radius[j]) ||
+      for (int j = i + 1; j < count && !alone[i]; ++j) {
+        if (alone[j] || DiscsApart(centre[i], radius[i], centre[j], radius[j]) ||
             DiscsMeet(centre[i], radius[i], centre[j], radius[j])) {
           continue;
         }
@@ -194,10 +214,10 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     if (!open) break;
     if (pass == kOverlapPasses) {
       for (int i = 0; i < count; ++i) radius[i] = std::numeric_limits<long double>::infinity();
-      DiscComponents(centre, radius, count, component);
       break;
     }
   }
+  DiscComponents(centre, radius, nearest, count, component);
 
   bool found = false;
   for (int i = 0; i < count && search != ExactSearch::kNone; ++i) {

@@ -1,37 +1,81 @@
-// The difference of two centres errs by at most u per part, and the modulus within 2^-60
-// (ModulusLower, ModulusUpper), so the factors 1 ± 2^-58 on the distance and kRoundUp on the
-// sum of the radii leave every comparison on the safe side.
+// DistanceAbove and DistanceAtMost cover the rounding of the distance, kRoundUp and
+// kRoundDown that of the sum of the radii. The nearest distances are computed once, from
+// squares within 1 ± 6u of the true ones (the factor 1 − 2^-58 after the square root covers
+// them), so that a disc apart from all the others costs one comparison.
 #include "answer/disc_components.h"
 
+#include <cmath>
+#include <limits>
+
 #include "answer/rounding_bounds.h"
+#include "engine/engine.h"
 
 namespace tornal {
 
 bool DiscsApart(Complex a, long double ra, Complex b, long double rb) {
-  return ModulusLower(a - b) * (1 - 0x1p-58L) > (ra + rb) * kRoundUp;
+  return DistanceAbove(a, b, (ra + rb) * kRoundUp);
 }
 
 bool DiscsMeet(Complex a, long double ra, Complex b, long double rb) {
   if (a == b) return true;
-  return ModulusUpper(a - b) * (1 + 0x1p-58L) <= (ra + rb) * kRoundDown;
+  return DistanceAtMost(a, b, (ra + rb) * kRoundDown);
 }
 
-void DiscComponents(const Complex* centre, const long double* radius, int count,
-                    int* component) {
-  for (int i = 0; i < count; ++i) component[i] = i;
-  // Each pass joins what one more link of the chain reaches; count passes reach every chain.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int i = 0; i < count; ++i) {
-      for (int j = i + 1; j < count; ++j) {
-        if (component[i] == component[j]) continue;
-        if (DiscsApart(centre[i], radius[i], centre[j], radius[j])) continue;
-        const int keep = component[i] < component[j] ? component[i] : component[j];
-        const int drop = component[i] < component[j] ? component[j] : component[i];
-        for (int k = 0; k < count; ++k) {
-          if (component[k] == drop) component[k] = keep;
-        }
-        changed = true;
+void NearestDistances(const Complex* centre, int count, long double* nearest) {
+  long double square[kMaxDegree];
+  bool safe[kMaxDegree];
+  for (int i = 0; i < count; ++i) {
+    square[i] = std::numeric_limits<long double>::infinity();
+    safe[i] = true;
+  }
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      const Complex d = centre[i] - centre[j];
+      const long double x = std::fabs(d.re);
+      const long double y = std::fabs(d.im);
+      const long double big = x > y ? x : y;
+      long double s;
+      if (big < kSquareSafeHigh && big > kSquareSafeLow) {
+        s = x * x + y * y;
+      } else {
+        // Out of the squares' range: the modulus itself, squared where it can be.
+        const long double m = ModulusLower(d);
+        s = m;
+        safe[i] = safe[j] = false;
+        if (m < square[i]) square[i] = m;
+        if (m < square[j]) square[j] = m;
+        continue;
+      }
+      if (safe[i] && s < square[i]) square[i] = s;
+      if (safe[j] && s < square[j]) square[j] = s;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    nearest[i] = safe[i] ? std::sqrt(square[i]) * (1 - 0x1p-58L) : square[i] * (1 - 0x1p-58L);
+  }
+}
+
+bool ApartFromAll(long double nearest, long double radius, long double largest) {
+  return nearest > (radius + largest) * kRoundUp;
+}
+
+void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
+                    int count, int* component) {
+  long double largest = 0;
+  for (int i = 0; i < count; ++i) {
+    component[i] = i;
+    if (radius[i] > largest) largest = radius[i];
+  }
+  bool alone[kMaxDegree];
+  for (int i = 0; i < count; ++i) alone[i] = ApartFromAll(nearest[i], radius[i], largest);
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      if (alone[i] || alone[j] || component[i] == component[j]) continue;
+      if (DiscsApart(centre[i], radius[i], centre[j], radius[j])) continue;
+      const int keep = component[i] < component[j] ? component[i] : component[j];
+      const int drop = component[i] < component[j] ? component[j] : component[i];
+      for (int k = 0; k < count; ++k) {
+        if (component[k] == drop) component[k] = keep;
       }
     }
   }

@@ -13,10 +13,17 @@ bool DiscsApart(Complex a, long double ra, Complex b, long double rb);
 // Whether they certainly meet: |a − b| <= ra + rb, the rounding covered.
 bool DiscsMeet(Complex a, long double ra, Complex b, long double rb);
 
+// nearest[i] <= the distance from centre[i] to the nearest other centre (+inf when alone).
+void NearestDistances(const Complex* centre, int count, long double* nearest);
+
+// Whether disc i is proven apart from every other disc, by its nearest distance against the
+// largest radius.
+bool ApartFromAll(long double nearest, long double radius, long double largest);
+
 // component[i] is the smallest index of the discs joined to disc i by a chain of discs not
-// proven apart. Requires: count <= 30.
-void DiscComponents(const Complex* centre, const long double* radius, int count,
-                    int* component);
+// proven apart; nearest as NearestDistances gives it. Requires: count <= 30.
+void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
+                    int count, int* component);
 
 }  // namespace tornal
 

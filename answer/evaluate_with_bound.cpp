@@ -1,8 +1,8 @@
 // Horner's rule with a running error bound. A step b' = fl(b·z + a) errs from b·z + a by at
 // most κ(|b||z| + |a|) (kComplexStepError, kRealStepError), and the error already in b is
 // carried times |z|; so E' = |z|·E + κ(|b||z| + |a|) + the underflow slack bounds |b' − exact|
-// (Higham, Accuracy and Stability of Numerical Algorithms, §5.1). kRoundUp covers the
-// rounding of E's own sums.
+// (Higham, Accuracy and Stability of Numerical Algorithms, §5.1), with |b| <= |Re b| + |Im b|
+// to spare a square root a step. kRoundUp covers the rounding of E's own sums.
 #include "answer/evaluate_with_bound.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ BoundedValue EvaluateWithBound(const Polynomial& P, Complex z) {
   Complex b{P.coef[n], 0};
   long double e = 0;
   for (int k = n - 1; k >= 0; --k) {
-    const long double bz = Modulus(b) * az;
+    const long double bz = (std::fabs(b.re) + std::fabs(b.im)) * az;
     b = b * z;
     b.re += P.coef[k];
     e = az * e + kComplexStepError * (bz + std::fabs(P.coef[k])) + kUnderflowSlack;

@@ -217,8 +217,10 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
 
   // Where the quotient does not fit the coefficients, only the zero roots stay proven.
   const ExactRoots zerosOnly = result;
+  bool any = false;
+  for (int i = 0; i < count; ++i) any = any || (candidate[i] && !result.exact[i]);
   IntegerPolynomial C;
-  if (rest.degree >= 1 && Integerize(rest, C)) {
+  if (any && rest.degree >= 1 && Integerize(rest, C)) {
     for (int i = 0; i < count; ++i) {
       if (result.exact[i]) continue;
       const Complex v = z[i];

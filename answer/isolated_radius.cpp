@@ -4,35 +4,33 @@
 // disc about z_j − W_j of radius (n−2+1/ε)|W_j|. When the first is apart from all the others
 // it holds exactly one eigenvalue (Gerschgorin's count, by continuity), so one root lies
 // within (1 + (n−1)ε)|W_i| of z_i. Apartness: |z_i − z_j| > (1+(n−1)ε)w_i + (n−1+1/ε)w_j;
-// the rounding of both sides is covered by the factors of DiscsApart and kRoundUp.
+// the rounding of both sides is covered by DistanceAbove and kRoundUp.
 #include "answer/isolated_radius.h"
+
+#include <initializer_list>
 
 #include "answer/rounding_bounds.h"
 
 namespace tornal {
 
-long double IsolatedRadius(const Complex* z, const long double* w, int count, int i) {
+long double IsolatedRadius(const Complex* z, const long double* w, int count, int i,
+                           long double nearest, long double widest) {
   const long double n = count;
   const long double plain = n * w[i] * kRoundUp;
-  // ε small enough to shrink the disc, large enough that every w_j/ε is at most half the
-  // distance to z_j.
-  long double epsilon = 0x1p-64L;
-  long double distance[30];
-  for (int j = 0; j < count; ++j) {
-    if (j == i) continue;
-    distance[j] = ModulusLower(z[i] - z[j]) * (1 - 0x1p-58L);
-    if (!(distance[j] > 0)) return plain;
-    const long double needed = 2 * w[j] / distance[j] * kRoundUp;
-    if (needed > epsilon) epsilon = needed;
+  // From the smallest ε, which leaves the disc at w_i to within 2^-30, to the largest that
+  // still shrinks it by some 3 %; each needs every w_j/ε well below the distance to z_j.
+  for (const long double epsilon : {0x1p-30L, 0x1p-10L}) {
+    const long double own = (1 + (n - 1) * epsilon) * w[i] * kRoundUp;
+    if (nearest > (own + (n - 1 + 1 / epsilon) * widest) * kRoundUp) return own;
+    bool apart = true;
+    for (int j = 0; j < count && apart; ++j) {
+      if (j == i) continue;
+      const long double other = (n - 1 + 1 / epsilon) * w[j];
+      apart = DistanceAbove(z[i], z[j], (own + other) * kRoundUp);
+    }
+    if (apart) return own < plain ? own : plain;
   }
-  if (!(epsilon < 1)) return plain;
-  const long double own = (1 + (n - 1) * epsilon) * w[i] * kRoundUp;
-  for (int j = 0; j < count; ++j) {
-    if (j == i) continue;
-    const long double other = (n - 1 + 1 / epsilon) * w[j];
-    if (!(distance[j] > (own + other) * kRoundUp)) return plain;
-  }
-  return own < plain ? own : plain;
+  return plain;
 }
 
 }  // namespace tornal

@@ -1,8 +1,9 @@
 // The Aberth–Ehrlich iteration: z_i −= N_i/(1 − N_i·Σ_{j≠i} 1/(z_i − z_j)), N_i = P(z_i)/P'(z_i),
 // all corrections from the same values (Jacobi), so a set closed under conjugation stays so.
 // A root stops where |P(z)| is within the rounding of its evaluation (no correction can be
-// more than noise there), where a correction no longer shrinks near that level, or where it
-// no longer changes the value.
+// more than noise there), where a correction no longer shrinks near that level, or after a
+// correction below 2^-40 of the value: the iteration converges cubically at a simple root,
+// so the next one would be below the last bit.
 #include "answer/polish_roots.h"
 
 #include <cmath>
@@ -17,10 +18,20 @@ namespace {
 constexpr long double kNoise = 2 * 0x1p-64L;
 // Up to this times Σ|a_k||z|^k, a correction that does not shrink is taken for noise.
 constexpr long double kNearNoise = 512 * 0x1p-64L;
-// Below this relative size a correction changes at most the last bits.
-constexpr long double kNegligibleCorrection = 0x1p-63L;
+// A correction below this relative size is the last one a root needs.
+constexpr long double kLastCorrection = 0x1p-40L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
+
+// 1/d by one division where |d|² is safely in range, as the iteration needs it no closer.
+Complex Reciprocal(Complex d) {
+  const long double big = std::fabs(d.re) > std::fabs(d.im) ? std::fabs(d.re) : std::fabs(d.im);
+  if (big < kSquareSafeHigh && big > kSquareSafeLow) {
+    const long double inverse = 1 / (d.re * d.re + d.im * d.im);
+    return {d.re * inverse, -d.im * inverse};
+  }
+  return Complex{1, 0} / d;
+}
 
 struct Newton {
   Complex value;
@@ -69,7 +80,7 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         if (j == i) continue;
         const Complex d = z[i] - z[j];
         coincides = d.re == 0 && d.im == 0;
-        if (!coincides) S = S + Complex{1, 0} / d;
+        if (!coincides) S = S + Reciprocal(d);
       }
       const Complex N = at.value / at.derivative;
       Complex delta = N / (Complex{1, 0} - N * S);
@@ -82,7 +93,7 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       }
       last[i] = size;
       next[i] = z[i] - delta;
-      if (size <= kNegligibleCorrection * Size(z[i])) {
+      if (size <= kLastCorrection * Size(z[i])) {
         settled[i] = true;
       } else {
         moved = true;

@@ -52,6 +52,35 @@ inline long double ModulusLower(Complex z) {
   return m > 0 ? m : 0;
 }
 
+// Whether |a − b| > t, proven. The parts of fl(a − b) err by u at most, the squares and their
+// sum by three roundings: the computed square is within 1 ± 6u of |a − b|², t² within 1 ± 2u,
+// and the factors 1 ± 2^-58 and 1 + 2^-60 cover both. Outside the range where squaring is
+// exact enough, the moduli's own bounds decide.
+inline bool DistanceAbove(Complex a, Complex b, long double t) {
+  const Complex d = a - b;
+  const long double x = std::fabs(d.re);
+  const long double y = std::fabs(d.im);
+  const long double big = x > y ? x : y;
+  if (big < kSquareSafeHigh && big > kSquareSafeLow && t < kSquareSafeHigh &&
+      (t > kSquareSafeLow || t == 0)) {
+    return (x * x + y * y) * (1 - 0x1p-58L) > t * t * (1 + 0x1p-60L);
+  }
+  return ModulusLower(d) * (1 - 0x1p-58L) > t;
+}
+
+// Whether |a − b| <= t, proven, as above.
+inline bool DistanceAtMost(Complex a, Complex b, long double t) {
+  const Complex d = a - b;
+  const long double x = std::fabs(d.re);
+  const long double y = std::fabs(d.im);
+  const long double big = x > y ? x : y;
+  if (big < kSquareSafeHigh && big > kSquareSafeLow && t < kSquareSafeHigh &&
+      t > kSquareSafeLow) {
+    return (x * x + y * y) * (1 + 0x1p-58L) <= t * t * (1 - 0x1p-60L);
+  }
+  return ModulusUpper(d) * (1 + 0x1p-58L) <= t;
+}
+
 }  // namespace tornal
 
 #endif  // TORNAL_ANSWER_ROUNDING_BOUNDS_H_

@@ -27,6 +27,8 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr long double kFallbackSpread = 0x1p-32L;
 // Sweeps from the spread points: they start as far out as the fallback's starts.
 constexpr int kSpreadSweeps = 200;
+// Passes of the whole proof while exact roots are being found.
+constexpr int kSearchPasses = 4;
 // Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
 constexpr int kOverlapPasses = 64;
 
@@ -89,9 +91,8 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   for (int i = 0; i < count; ++i) value[i] = z[i];
   ExactRoots exact = ExactRootCheck(P, value, candidate, count);
 
-  PolishRoots(P, value, exact.exact, count, sweeps);
-
-  // The other roots are those of exact.rest, enclosed through their own nodes.
+  // The other roots are those of exact.rest, polished and enclosed on it: the same roots
+  // without the exact factors, whose rounding noise would only blur them.
   int index[kMaxDegree];
   Complex node[kMaxDegree];
   int nodes = 0;
@@ -100,12 +101,11 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   }
   const Polynomial& Q = exact.rest;
   for (int k = 0; k < nodes; ++k) node[k] = value[index[k]];
+  const bool none[kMaxDegree] = {};
+  if (nodes > 0) PolishRoots(Q, node, none, nodes, sweeps);
   long double w[kMaxDegree];
   if (nodes > 0) {
-    if (SpreadCoinciding(Q, node, nodes)) {
-      const bool none[kMaxDegree] = {};
-      PolishRoots(Q, node, none, nodes, kSpreadSweeps);
-    }
+    if (SpreadCoinciding(Q, node, nodes)) PolishRoots(Q, node, none, nodes, kSpreadSweeps);
     WeierstrassBounds(Q, node, nodes, w);
   }
 
@@ -219,24 +219,38 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   }
   DiscComponents(centre, radius, nearest, count, component);
 
+  // The search for exact roots: about each component's centroid, as far as its discs' centres
+  // spread or its first disc's radius; the discs nearest the root found take its value.
   bool found = false;
   for (int i = 0; i < count && search != ExactSearch::kNone; ++i) {
     if (component[i] != i || exact.exact[i]) continue;
     int size = 0;
-    for (int j = 0; j < count; ++j) size += component[j] == i;
-    if (size == 1 && search == ExactSearch::kClusters) continue;
-    long double reach = 0;
+    Complex sum{0, 0};
     for (int j = 0; j < count; ++j) {
       if (component[j] != i) continue;
-      const long double far = Modulus(centre[j] - centre[i]) + radius[j];
+      ++size;
+      sum = sum + centre[j];
+    }
+    if (size == 1 && search == ExactSearch::kClusters) continue;
+    const Complex c{sum.re / size, sum.im / size};
+    long double reach = radius[i];
+    for (int j = 0; j < count; ++j) {
+      if (component[j] != i) continue;
+      const long double far = Modulus(centre[j] - c);
       if (far > reach) reach = far;
     }
-    const NearbyRoot near = NearbyExactRoot(P, centre[i], reach, size);
-    for (int j = 0, left = near.multiplicity; j < count && left > 0; ++j) {
-      if (component[j] != i) continue;
-      centre[j] = near.value;
-      candidate[j] = true;
-      --left;
+    const NearbyRoot near = NearbyExactRoot(Q, c, reach, size);
+    for (int left = near.multiplicity; left > 0; --left) {
+      int nearest = -1;
+      long double best = std::numeric_limits<long double>::infinity();
+      for (int j = 0; j < count; ++j) {
+        if (component[j] != i || candidate[j]) continue;
+        const long double d = Modulus(centre[j] - near.value);
+        if (d < best) best = d, nearest = j;
+      }
+      if (nearest < 0) break;
+      centre[nearest] = near.value;
+      candidate[nearest] = true;
       found = true;
     }
   }
@@ -262,9 +276,13 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, i
   bool candidate[kMaxDegree];
   for (int i = 0; i < count; ++i) candidate[i] = IsExactMethod(method[i]);
   if (!CertifyPass(P, z, candidate, method, count, sweeps, search, out)) return;
-  Complex again[kMaxDegree];
-  for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
-  CertifyPass(P, again, candidate, method, count, sweeps, ExactSearch::kNone, out);
+  // Each pass may find one exact root per component; the last pass only proves.
+  for (int pass = 1; pass < kSearchPasses; ++pass) {
+    Complex again[kMaxDegree];
+    for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
+    const ExactSearch next = pass + 1 < kSearchPasses ? search : ExactSearch::kNone;
+    if (!CertifyPass(P, again, candidate, method, count, sweeps, next, out)) return;
+  }
 }
 
 }  // namespace tornal

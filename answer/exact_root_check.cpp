@@ -190,10 +190,10 @@ NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, i
     p0 = p1, p1 = pn, q0 = q1, q1 = qn;
     a = b, b = rest;
     const long double value = static_cast<long double>(p1) / static_cast<long double>(q1);
-    if (std::fabs(value - std::fabs(x)) > radius) continue;
+    if (p1 == 0 || std::fabs(value - std::fabs(x)) > radius) continue;
     const Wide p = x < 0 ? -p1 : p1;
     const int m = Multiplicity(C, p, q1, false, most);
-    return {m, {x < 0 ? -value : value, 0}};
+    if (m > 0) return {m, {x < 0 ? -value : value, 0}};
   }
   return none;
 }

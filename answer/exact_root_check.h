@@ -24,9 +24,10 @@ struct ExactRoots {
 ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* candidate,
                           int count);
 
-// A root of P within `radius` of c proven exactly as above: a fraction p/q (q at most the
-// leading integer coefficient) or a Gaussian integer, with its multiplicity (at most `most`,
-// 0 where none is found) and its value rounded to nearest.
+// A nonzero root of P within `radius` of c proven exactly as above: a fraction p/q (q at most
+// the leading integer coefficient, the first convergent of c's continued fraction that is a
+// root) or a Gaussian integer, with its multiplicity (at most `most`, 0 where none is found)
+// and its value rounded to nearest.
 struct NearbyRoot {
   int multiplicity;
   Complex value;

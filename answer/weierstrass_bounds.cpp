@@ -60,13 +60,23 @@ void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
       product *= 2;
       exponent -= 1;
     }
+    // numerator/(leading·sqrt(product)) by significands in [1, 2) and a sum of exponents, so
+    // that the quotient is formed in range and scaled once.
     const long double numerator = Modulus(v.value) + v.error;
-    const long double halfExponent = static_cast<long double>(-exponent / 2);
-    const long double bound =
-        std::scalbn(numerator / (leading * std::sqrt(product)) * kRoundUp,
-                    static_cast<int>(halfExponent > 20000 ? 20000
-                                     : halfExponent < -20000 ? -20000 : halfExponent));
-    w[i] = std::isfinite(bound) ? bound + 0x1p-16445L : inf;
+    const int numeratorExponent = std::ilogb(numerator);
+    const int leadingExponent = std::ilogb(leading);
+    const long double quotient = std::scalbn(numerator, -numeratorExponent) /
+                                 (std::scalbn(leading, -leadingExponent) * std::sqrt(product)) *
+                                 kRoundUp;
+    const long scale = static_cast<long>(numeratorExponent) - leadingExponent - exponent / 2;
+    const long top = std::ilogb(quotient) + scale;
+    if (!std::isfinite(quotient) || top > 16383) {
+      w[i] = inf;
+    } else if (top < -16446) {
+      w[i] = 0x1p-16445L;
+    } else {
+      w[i] = std::scalbn(quotient, static_cast<int>(scale)) + 0x1p-16445L;
+    }
   }
 }
 

@@ -1,0 +1,114 @@
+// The certified answer: outcomes, exact roots with radius 0 and their multiplicity, discs that
+// hold the known roots, real roots written real, and the dialogue's values left alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "answer/answer.h"
+#include "tests/polynomial_of.h"
+
+namespace tornal {
+namespace {
+
+struct Known {
+  long double re;
+  long double im;
+  int multiplicity;
+};
+
+struct Case {
+  const char* name;
+  std::vector<long double> coefficients;  // highest power first
+  std::vector<Known> roots;
+  bool exact;  // every radius 0
+};
+
+// Every known root lies in a disc whose component has its multiplicity in discs.
+void ExpectHeld(const CertifiedAnswer& a, const Case& c) {
+  for (const Known& k : c.roots) {
+    bool held = false;
+    for (int i = 0; i < a.count && !held; ++i) {
+      const CertifiedRoot& r = a.roots[i];
+      held = std::hypot(r.re - k.re, r.im - k.im) <= r.radius &&
+             r.multiplicity == k.multiplicity;
+    }
+    EXPECT_TRUE(held) << c.name << ": no disc of multiplicity " << k.multiplicity << " holds "
+                      << static_cast<double>(k.re) << " + " << static_cast<double>(k.im) << "i";
+  }
+}
+
+TEST(CertifyEquationTest, DiscsHoldTheRoots) {
+  const Case cases[] = {
+      // Exact roots: radius 0 and the multiplicity counted in integers.
+      {"triple integer root", {1, -6, 12, -8}, {{2, 0, 3}}, true},
+      {"Gaussian pair twice", {1, 0, 2, 0, 1}, {{0, 1, 2}, {0, -1, 2}}, true},
+      {"zero roots", {1, -1, 0, 0}, {{0, 0, 2}, {1, 0, 1}}, true},
+      // Simple roots of a rounded equation, and the cluster the dialogue prints as 1 thrice.
+      {"sqrt 2", {1, 0, -2}, {{1.41421356237309504880L, 0, 1}, {-1.41421356237309504880L, 0, 1}},
+       false},
+      {"near-triple root",
+       {1, -3, 3, -0.99999999999L},
+       {{0.99978455653175206L, 0, 1},
+        {1.0001077217342758L, 0.00018657951684585L, 1},
+        {1.0001077217342758L, -0.00018657951684585L, 1}},
+       false},
+  };
+  for (const Case& c : cases) {
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), 1);
+    ASSERT_EQ(a.outcome, Outcome::kSolved) << c.name;
+    ASSERT_EQ(a.count, static_cast<int>(c.coefficients.size()) - 1) << c.name;
+    ExpectHeld(a, c);
+    for (int i = 0; i < a.count; ++i) {
+      if (c.exact) {
+        EXPECT_EQ(a.roots[i].radius, 0) << c.name;
+      }
+      EXPECT_TRUE(a.roots[i].radius < 1e-9L) << c.name;
+    }
+  }
+}
+
+// A real root isolated on the axis is written with im exactly 0.
+TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
+  const CertifiedAnswer a = CertifyEquation(PolynomialOf({1, 0, -2, 0.5L}), 0);
+  ASSERT_EQ(a.count, 3);
+  for (int i = 0; i < a.count; ++i) {
+    EXPECT_EQ(a.roots[i].im, 0) << i;
+    EXPECT_EQ(a.roots[i].multiplicity, 1) << i;
+  }
+}
+
+// Where the cascade gives up, the fallback answers with every root tagged Simul, in discs.
+TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
+  const Polynomial hard = PolynomialOf({1, -0.3L, -2.17L, 0.651L, 1.1L, -0.33L});
+  const Answer plain = AnswerEquation(hard, 0);
+  const CertifiedAnswer a = CertifyEquation(hard, 0);
+  if (plain.outcome == Outcome::kGaveUp) {
+    EXPECT_EQ(a.outcome, Outcome::kFallback);
+    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, Method::kSimultaneous);
+  } else {
+    EXPECT_EQ(a.outcome, Outcome::kSolved);
+  }
+  EXPECT_EQ(a.count, 5);
+}
+
+// The outcomes without roots are the plain answer's.
+TEST(CertifyEquationTest, EquationsWithoutRoots) {
+  struct Refusal {
+    std::vector<long double> coefficients;
+    Outcome outcome;
+  };
+  const Refusal cases[] = {
+      {{0, 0, 0}, Outcome::kZeroPolynomial},
+      {{0, 0, 3}, Outcome::kNonzeroConstant},
+      {{1, INFINITY, 1}, Outcome::kNonFiniteCoefficient},
+  };
+  for (const Refusal& c : cases) {
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), 0);
+    EXPECT_EQ(a.outcome, c.outcome);
+    EXPECT_EQ(a.count, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tornal

@@ -82,9 +82,9 @@ bool SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
 }
 
 // One pass of the proof over the values z, candidate[i] marking those to try as exact. With
-// `search`, the components it was to look in for an exact root nearby are given a value
-// there (the first of their discs, as many as its multiplicity) and marked, and true is
-// returned: the pass is to be run again on out's values.
+// `search`, where a component it looks in has an exact root nearby, the discs nearest it (as
+// many as its multiplicity) take its value and are marked, and true is returned: the pass is
+// to be run again on out's values.
 bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const Method* method,
                  int count, int sweeps, ExactSearch search, CertifiedRoot* out) {
   Complex value[kMaxDegree] = {};
@@ -104,9 +104,12 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
   const bool none[kMaxDegree] = {};
   if (nodes > 0) PolishRoots(Q, node, none, nodes, sweeps);
   long double w[kMaxDegree];
+  long double nodeNearest[kMaxDegree];
+  SquaredDistances squares;
   if (nodes > 0) {
     if (SpreadCoinciding(Q, node, nodes)) PolishRoots(Q, node, none, nodes, kSpreadSweeps);
-    WeierstrassBounds(Q, node, nodes, w);
+    NearestDistances(node, nodes, nodeNearest, &squares);
+    WeierstrassBounds(Q, node, nodes, squares, w);
   }
 
   Complex centre[kMaxDegree];
@@ -120,43 +123,47 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     radius[index[k]] = nodes * w[k] * kRoundUp;
   }
 
+  // The centres are the nodes when no root is exact.
   long double nearest[kMaxDegree];
-  NearestDistances(centre, count, nearest);
+  if (nodes == count) {
+    for (int i = 0; i < count; ++i) nearest[i] = nodeNearest[i];
+  } else {
+    NearestDistances(centre, count, nearest, nullptr);
+  }
   long double widest = 0;
   for (int k = 0; k < nodes; ++k) {
     if (w[k] > widest) widest = w[k];
   }
-  long double nodeNearest[kMaxDegree];
-  NearestDistances(node, nodes, nodeNearest);
   int component[kMaxDegree];
   DiscComponents(centre, radius, nearest, count, component);
+  int members[kMaxDegree] = {};
+  bool approximate[kMaxDegree];
+  for (int j = 0; j < count; ++j) approximate[j] = true;
+  for (int j = 0; j < count; ++j) {
+    ++members[component[j]];
+    if (exact.exact[j]) approximate[component[j]] = false;
+  }
   bool moved = false;
   for (int k = 0; k < nodes; ++k) {
     const int i = index[k];
-    int size = 0;
-    bool approximate = true;
-    for (int j = 0; j < count; ++j) {
-      if (component[j] != component[i]) continue;
-      ++size;
-      approximate = approximate && !exact.exact[j];
-    }
+    const int size = members[component[i]];
     if (size == 1) {
       radius[i] = IsolatedRadius(node, w, nodes, k, nodeNearest[k], widest);
       continue;
     }
     // A cluster is taken once, at its first member.
-    if (!approximate || component[i] != i) continue;
+    if (!approximate[i] || component[i] != i) continue;
     Complex sum{0, 0};
-    long double widest = 0;
+    long double largest = 0;
     for (int j = 0; j < count; ++j) {
       if (component[j] != i) continue;
       sum = sum + centre[j];
-      if (radius[j] > widest) widest = radius[j];
+      if (radius[j] > largest) largest = radius[j];
     }
     const Complex c{sum.re / size, sum.im / size};
     const long double room = RoomAround(c, centre, radius, component, count, i);
     if (!(room > 0)) continue;
-    const long double r = PelletTest(Q, c, size, room < widest ? room : widest);
+    const long double r = PelletTest(Q, c, size, room < largest ? room : largest);
     if (r == 0) continue;
     bool apart = true;
     for (int j = 0; j < count && apart; ++j) {
@@ -192,7 +199,7 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
 
   // Discs the rounding leaves neither apart nor meeting are enlarged to meet, so that the
   // components are the same in exact arithmetic.
-  if (moved) NearestDistances(centre, count, nearest);
+  if (moved) NearestDistances(centre, count, nearest, nullptr);
   for (int pass = 0;; ++pass) {
     long double largest = 0;
     for (int i = 0; i < count; ++i) {
@@ -255,14 +262,14 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     }
   }
 
+  int size[kMaxDegree] = {};
+  for (int i = 0; i < count; ++i) ++size[component[i]];
   for (int i = 0; i < count; ++i) {
-    int size = 0;
-    for (int j = 0; j < count; ++j) size += component[j] == component[i];
     // A zero part is written +0: the engine's -0 is the same point.
     out[i].re = centre[i].re + 0.0L;
     out[i].im = centre[i].im + 0.0L;
     out[i].radius = radius[i];
-    out[i].multiplicity = size;
+    out[i].multiplicity = size[component[i]];
     out[i].method = method[i];
     out[i].test = 0;
   }

@@ -21,37 +21,34 @@ bool DiscsMeet(Complex a, long double ra, Complex b, long double rb) {
   return DistanceAtMost(a, b, (ra + rb) * kRoundDown);
 }
 
-void NearestDistances(const Complex* centre, int count, long double* nearest) {
-  long double square[kMaxDegree];
-  bool safe[kMaxDegree];
-  for (int i = 0; i < count; ++i) {
-    square[i] = std::numeric_limits<long double>::infinity();
-    safe[i] = true;
-  }
+void NearestDistances(const Complex* centre, int count, long double* nearest,
+                      SquaredDistances* squares) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  long double square[kMaxDegree];   // the least squared distance of the pairs in range
+  long double modulus[kMaxDegree];  // the least distance of the others
+  for (int i = 0; i < count; ++i) square[i] = modulus[i] = inf;
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       const Complex d = centre[i] - centre[j];
       const long double x = std::fabs(d.re);
       const long double y = std::fabs(d.im);
       const long double big = x > y ? x : y;
-      long double s;
       if (big < kSquareSafeHigh && big > kSquareSafeLow) {
-        s = x * x + y * y;
+        const long double s = x * x + y * y;
+        if (squares != nullptr) squares->value[i][j] = squares->value[j][i] = s;
+        if (s < square[i]) square[i] = s;
+        if (s < square[j]) square[j] = s;
       } else {
-        // Out of the squares' range: the modulus itself, squared where it can be.
+        if (squares != nullptr) squares->value[i][j] = squares->value[j][i] = -1;
         const long double m = ModulusLower(d);
-        s = m;
-        safe[i] = safe[j] = false;
-        if (m < square[i]) square[i] = m;
-        if (m < square[j]) square[j] = m;
-        continue;
+        if (m < modulus[i]) modulus[i] = m;
+        if (m < modulus[j]) modulus[j] = m;
       }
-      if (safe[i] && s < square[i]) square[i] = s;
-      if (safe[j] && s < square[j]) square[j] = s;
     }
   }
   for (int i = 0; i < count; ++i) {
-    nearest[i] = safe[i] ? std::sqrt(square[i]) * (1 - 0x1p-58L) : square[i] * (1 - 0x1p-58L);
+    const long double root = std::sqrt(square[i]);
+    nearest[i] = (root < modulus[i] ? root : modulus[i]) * (1 - 0x1p-58L);
   }
 }
 

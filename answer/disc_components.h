@@ -3,6 +3,7 @@
 #define TORNAL_ANSWER_DISC_COMPONENTS_H_
 
 #include "answer/complex_value.h"
+#include "engine/engine.h"
 
 namespace tornal {
 
@@ -13,8 +14,16 @@ bool DiscsApart(Complex a, long double ra, Complex b, long double rb);
 // Whether they certainly meet: |a − b| <= ra + rb, the rounding covered.
 bool DiscsMeet(Complex a, long double ra, Complex b, long double rb);
 
-// nearest[i] <= the distance from centre[i] to the nearest other centre (+inf when alone).
-void NearestDistances(const Complex* centre, int count, long double* nearest);
+// fl(x² + y²) for the computed difference x + iy of two points, -1 where the parts are out of
+// the range in which squaring them keeps its precision.
+struct SquaredDistances {
+  long double value[kMaxDegree][kMaxDegree];
+};
+
+// nearest[i] <= the distance from centre[i] to the nearest other centre (+inf when alone);
+// the squared distances in *squares when given.
+void NearestDistances(const Complex* centre, int count, long double* nearest,
+                      SquaredDistances* squares);
 
 // Whether disc i is proven apart from every other disc, by its nearest distance against the
 // largest radius.

@@ -215,8 +215,6 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
     result.rest = rest;
   }
 
-  // Where the quotient does not fit the coefficients, only the zero roots stay proven.
-  const ExactRoots zerosOnly = result;
   bool any = false;
   for (int i = 0; i < count; ++i) any = any || (candidate[i] && !result.exact[i]);
   IntegerPolynomial C;
@@ -260,7 +258,14 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
         const Wide c = C.coef[k] < 0 ? -C.coef[k] : C.coef[k];
         fits = fits && c < (static_cast<Wide>(1) << 64);
       }
-      if (!fits) return zerosOnly;
+      // Where the quotient does not fit the coefficients, only the zero roots stay proven.
+      if (!fits) {
+        for (int j = 0; j < count; ++j) {
+          if (!(z[j] == Complex{0, 0}) || zeros == 0) result.exact[j] = false;
+          result.radius[j] = 0;
+        }
+        return result;
+      }
       rest.degree = static_cast<std::uint8_t>(C.degree);
       for (int k = 0; k <= C.degree; ++k) rest.coef[k] = static_cast<long double>(C.coef[k]);
     }

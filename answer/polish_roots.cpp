@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "answer/accurate_value.h"
 #include "answer/rounding_bounds.h"
 
 namespace tornal {
@@ -18,20 +19,15 @@ namespace {
 constexpr long double kNoise = 2 * 0x1p-64L;
 // Up to this times Σ|a_k||z|^k, a correction that does not shrink is taken for noise.
 constexpr long double kNearNoise = 512 * 0x1p-64L;
+// Where the noise of a value could move its root by less than this (relative), well inside
+// the error the answer aims at (1e-18), the plain value is kept.
+constexpr long double kLastBits = 0x1p-61L;
+// Where the compensated evaluation cannot overflow.
+constexpr long double kAccurateRange = 0x1p16000L;
 // A correction below this relative size is the last one a root needs.
 constexpr long double kLastCorrection = 0x1p-40L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
-
-// 1/d by one division where |d|² is safely in range, as the iteration needs it no closer.
-Complex Reciprocal(Complex d) {
-  const long double big = std::fabs(d.re) > std::fabs(d.im) ? std::fabs(d.re) : std::fabs(d.im);
-  if (big < kSquareSafeHigh && big > kSquareSafeLow) {
-    const long double inverse = 1 / (d.re * d.re + d.im * d.im);
-    return {d.re * inverse, -d.im * inverse};
-  }
-  return Complex{1, 0} / d;
-}
 
 struct Newton {
   Complex value;
@@ -40,6 +36,19 @@ struct Newton {
 };
 
 Newton Evaluate(const Polynomial& P, Complex z) {
+  if (z.im == 0) {
+    const long double x = z.re;
+    const long double ax = std::fabs(x);
+    long double p = P.coef[P.degree];
+    long double d = 0;
+    long double s = std::fabs(p);
+    for (int k = P.degree - 1; k >= 0; --k) {
+      d = d * x + p;
+      p = p * x + P.coef[k];
+      s = s * ax + std::fabs(P.coef[k]);
+    }
+    return {{p, 0}, {d, 0}, s};
+  }
   const long double az = Modulus(z);
   Complex p{P.coef[P.degree], 0};
   Complex d{0, 0};
@@ -51,6 +60,19 @@ Newton Evaluate(const Polynomial& P, Complex z) {
     s = s * az + std::fabs(P.coef[k]);
   }
   return {p, d, s};
+}
+
+// Where the noise of the plain value could move the root by more than its last bits, one
+// Newton step on the compensated value takes it there; elsewhere z as it is.
+Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
+  const long double derivative = Size(at.derivative);
+  const long double reach = kNoise * at.scale / derivative;
+  if (!(reach > kLastBits * Size(z)) || !(at.scale < kAccurateRange)) return z;
+  const Complex step = AccurateValue(P, z) / at.derivative;
+  if (!(Size(step) <= 4 * reach)) return z;
+  Complex moved = z - step;
+  if (z.im == 0) moved.im = 0;
+  return moved;
 }
 
 }  // namespace
@@ -70,8 +92,13 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       if (settled[i]) continue;
       const Newton at = Evaluate(P, z[i]);
       const long double residual = Size(at.value);
-      if (!(residual > kNoise * at.scale) || (at.derivative.re == 0 && at.derivative.im == 0)) {
+      if (at.derivative.re == 0 && at.derivative.im == 0) {
         settled[i] = true;
+        continue;
+      }
+      if (!(residual > kNoise * at.scale)) {
+        settled[i] = true;
+        next[i] = AccurateStep(P, z[i], at);
         continue;
       }
       Complex S{0, 0};
@@ -80,7 +107,7 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         if (j == i) continue;
         const Complex d = z[i] - z[j];
         coincides = d.re == 0 && d.im == 0;
-        if (!coincides) S = S + Reciprocal(d);
+        if (!coincides) S = S + Complex{1, 0} / d;
       }
       const Complex N = at.value / at.derivative;
       Complex delta = N / (Complex{1, 0} - N * S);

@@ -4,13 +4,16 @@
 #define TORNAL_ANSWER_WEIERSTRASS_BOUNDS_H_
 
 #include "answer/complex_value.h"
+#include "answer/disc_components.h"
 #include "engine/engine.h"
 
 namespace tornal {
 
 // w[i] >= |W_i| for W_i = P(z_i)/(a_n·∏_{j≠i}(z_i − z_j)); +inf where no bound holds
-// (coinciding points, a value out of range). Requires: P.degree == count >= 1.
-void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w);
+// (coinciding points, a value out of range). squares holds the points' squared distances
+// (NearestDistances). Requires: P.degree == count >= 1.
+void WeierstrassBounds(const Polynomial& P, const Complex* z, int count,
+                       const SquaredDistances& squares, long double* w);
 
 }  // namespace tornal
 

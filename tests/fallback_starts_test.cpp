@@ -1,0 +1,42 @@
+// The fallback's starts sit on the circles of the Newton polygon, zero roots at 0.
+#include "answer/fallback_starts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/polynomial_of.h"
+
+namespace tornal {
+namespace {
+
+TEST(FallbackStartsTest, CirclesFollowTheMagnitudes) {
+  // x²·(x − 1e-10)(x − 1)(x − 1e10): two zeros and one start on each of three circles.
+  const long double a = 1e-10L, b = 1, c = 1e10L;
+  const Polynomial P =
+      PolynomialOf({1, -(a + b + c), a * b + a * c + b * c, -a * b * c, 0, 0});
+  Complex z[5];
+  FallbackStarts(P, z);
+  EXPECT_EQ(z[0].re, 0);
+  EXPECT_EQ(z[1].re, 0);
+  long double moduli[3];
+  for (int i = 0; i < 3; ++i) moduli[i] = std::hypot(z[2 + i].re, z[2 + i].im);
+  std::sort(moduli, moduli + 3);
+  EXPECT_NEAR(std::log10(moduli[0]), -10, 0.01L);
+  EXPECT_NEAR(std::log10(moduli[1]), 0, 0.01L);
+  EXPECT_NEAR(std::log10(moduli[2]), 10, 0.01L);
+}
+
+TEST(FallbackStartsTest, StartsAreDistinctAndOffTheAxis) {
+  const Polynomial P = PolynomialOf({1, 0, 0, 0, 0, 0, -1});
+  Complex z[6];
+  FallbackStarts(P, z);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NE(z[i].im, 0) << i;
+    for (int j = 0; j < i; ++j) EXPECT_FALSE(z[i] == z[j]) << i << " " << j;
+  }
+}
+
+}  // namespace
+}  // namespace tornal

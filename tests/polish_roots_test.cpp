@@ -1,0 +1,40 @@
+// Polishing brings perturbed roots to the last bits, leaves fixed and coinciding ones where
+// they are, and keeps real roots real.
+#include "answer/polish_roots.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/polynomial_of.h"
+
+namespace tornal {
+namespace {
+
+// (x − 1)(x − 2)(x − 3)(x² + 1), roots listed with the perturbation each starts from.
+TEST(PolishRootsTest, PerturbedRootsReachTheLastBits) {
+  const Polynomial P = PolynomialOf({1, -6, 12, -12, 11, -6});
+  const Complex roots[] = {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {0, -1}};
+  Complex z[5];
+  for (int i = 0; i < 5; ++i) z[i] = {roots[i].re * (1 + 1e-9L), roots[i].im * (1 - 1e-9L)};
+  const bool fixed[5] = {};
+  PolishRoots(P, z, fixed, 5, 8);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_LT(std::hypot(z[i].re - roots[i].re, z[i].im - roots[i].im), 1e-18L) << i;
+  }
+  EXPECT_EQ(z[0].im, 0);
+  EXPECT_EQ(z[2].im, 0);
+}
+
+TEST(PolishRootsTest, FixedAndCoincidingRootsStay) {
+  const Polynomial P = PolynomialOf({1, -4, 5, -2});  // (x − 1)²(x − 2)
+  Complex z[3] = {{1.0000001L, 0}, {1.0000001L, 0}, {2.001L, 0}};
+  const bool fixed[3] = {false, false, true};
+  PolishRoots(P, z, fixed, 3, 8);
+  EXPECT_EQ(z[0].re, 1.0000001L);
+  EXPECT_EQ(z[1].re, 1.0000001L);
+  EXPECT_EQ(z[2].re, 2.001L);
+}
+
+}  // namespace
+}  // namespace tornal

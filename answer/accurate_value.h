@@ -4,13 +4,14 @@
 #define TORNAL_ANSWER_ACCURATE_VALUE_H_
 
 #include "answer/complex_value.h"
+#include "answer/evaluate_with_bound.h"
 #include "engine/engine.h"
 
 namespace tornal {
 
-// P(z) within about u·|P(z)| + n²u²·Σ|a_k||z|^k. Requires: every coefficient and |z|^k·Σ|a_j|
-// below 2^16000, so that the splitting of the products cannot overflow.
-Complex AccurateValue(const Polynomial& P, Complex z);
+// P(z) within about u·|P(z)| + n²u²·Σ|a_k||z|^k, with a proven bound on its error; the bound
+// is +inf where a value comes near overflow.
+BoundedValue AccurateValue(const Polynomial& P, Complex z);
 
 }  // namespace tornal
 

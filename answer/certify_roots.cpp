@@ -27,6 +27,8 @@ constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr long double kFallbackSpread = 0x1p-32L;
 // Sweeps from the spread points: they start as far out as the fallback's starts.
 constexpr int kSpreadSweeps = 200;
+// Groupings a cluster is split by, each with links 16 times shorter.
+constexpr int kSplitSteps = 8;
 // Passes of the whole proof while exact roots are being found.
 constexpr int kSearchPasses = 4;
 // Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
@@ -81,32 +83,18 @@ bool SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
   return spread;
 }
 
-// Pellet's discs for the groups of a component's members that lie closer to each other than
-// a quarter of the component's width, where the component holds several clusters (a triple
-// root beside a simple one). Each disc must be apart from every disc outside its group, the
-// other groups' new ones included. Returns whether every group got one; then its members
-// take it.
-bool EncloseGroups(const Polynomial& Q, Complex* centre, long double* radius,
-                   const int* cluster, int count, int own) {
-  int member[kMaxDegree];
-  int size = 0;
-  for (int j = 0; j < count; ++j) {
-    if (cluster[j] == own) member[size++] = j;
-  }
-  long double width = 0;
-  for (int a = 0; a < size; ++a) {
-    for (int b = a + 1; b < size; ++b) {
-      const long double d = Modulus(centre[member[a]] - centre[member[b]]);
-      if (d > width) width = d;
-    }
-  }
-  // Single linkage below a quarter of the width.
+// Pellet's discs for the groups of a cluster's members that lie closer to each other than
+// `link`, where the cluster holds several (a triple root beside a simple one). Each disc
+// must be apart from every disc outside its group, the other groups' new ones included.
+// Returns whether every group got one; then its members take it.
+bool EncloseGroups(const Polynomial& Q, const int* member, int size, long double link,
+                   Complex* centre, long double* radius, const int* cluster, int count,
+                   int own) {
   int group[kMaxDegree];
   for (int a = 0; a < size; ++a) group[a] = a;
   for (int a = 0; a < size; ++a) {
     for (int b = a + 1; b < size; ++b) {
-      if (group[a] == group[b] ||
-          !(Modulus(centre[member[a]] - centre[member[b]]) < width / 4)) {
+      if (group[a] == group[b] || !(Modulus(centre[member[a]] - centre[member[b]]) < link)) {
         continue;
       }
       const int keep = group[a] < group[b] ? group[a] : group[b];
@@ -159,6 +147,29 @@ bool EncloseGroups(const Polynomial& Q, Complex* centre, long double* radius,
     radius[member[a]] = disc[group[a]].radius;
   }
   return true;
+}
+
+// EncloseGroups with links from a quarter of the cluster's width down by factors of 16: the
+// first grouping whose every group is proven.
+bool SplitCluster(const Polynomial& Q, Complex* centre, long double* radius,
+                  const int* cluster, int count, int own) {
+  int member[kMaxDegree];
+  int size = 0;
+  for (int j = 0; j < count; ++j) {
+    if (cluster[j] == own) member[size++] = j;
+  }
+  long double width = 0;
+  for (int a = 0; a < size; ++a) {
+    for (int b = a + 1; b < size; ++b) {
+      const long double d = Modulus(centre[member[a]] - centre[member[b]]);
+      if (d > width) width = d;
+    }
+  }
+  long double link = width / 4;
+  for (int step = 0; step < kSplitSteps; ++step, link /= 16) {
+    if (EncloseGroups(Q, member, size, link, centre, radius, cluster, count, own)) return true;
+  }
+  return false;
 }
 
 // One pass of the proof over the values z, candidate[i] marking those to try as exact. With
@@ -259,7 +270,7 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     }
     // A disc wider than the members' spread may hold clusters that can be told apart.
     if ((!apart || disc.radius > spread) &&
-        EncloseGroups(Q, centre, radius, cluster, count, own)) {
+        SplitCluster(Q, centre, radius, cluster, count, own)) {
       moved = true;
       continue;
     }

@@ -2,13 +2,15 @@
 // then P and b_m (z − c)^m have the same number of zeros, m, inside |z − c| = r. The b_k come
 // from the Taylor shift (repeated synthetic division by z − c), each step y + c·x erring by at
 // most κ(|y| + |c||x|) (kComplexStepError, kRealStepError) on top of the errors it carries, so
-// E_k >= |b̂_k − b_k|; the test uses |b̂_m| − E_m against |b̂_k| + E_k, divided by r^m, and
-// kRoundUp/kRoundDown cover the rounding of both sides.
+// E_k >= |b̂_k − b_k|; b_0 = P(c) is taken from the compensated evaluation (AccurateValue)
+// where its bound is smaller. The test uses |b̂_m| − E_m against |b̂_k| + E_k, divided by r^m,
+// and kRoundUp/kRoundDown cover the rounding of both sides.
 #include "answer/pellet_test.h"
 
 #include <cmath>
 #include <limits>
 
+#include "answer/accurate_value.h"
 #include "answer/rounding_bounds.h"
 
 namespace tornal {
@@ -58,6 +60,13 @@ PelletDisc PelletTest(const Polynomial& P, Complex c, int m, long double largest
     last = size;
     c = c - delta;
     TaylorShift(P, c, t, e);
+  }
+  // b_0 = P(c), where the cluster's value is all rounding noise: compensated, its error is
+  // some 2^-64 of the plain one's, and the radius shrinks by its m-th root.
+  const BoundedValue accurate = AccurateValue(P, c);
+  if (accurate.error < e[0]) {
+    t[0] = accurate.value;
+    e[0] = accurate.error;
   }
   long double bound[kCoefficientSlots];
   for (int k = 0; k <= n; ++k) {

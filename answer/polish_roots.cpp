@@ -22,8 +22,6 @@ constexpr long double kNearNoise = 512 * 0x1p-64L;
 // Where the noise of a value could move its root by less than this (relative), well inside
 // the error the answer aims at (1e-18), the plain value is kept.
 constexpr long double kLastBits = 0x1p-61L;
-// Where the compensated evaluation cannot overflow.
-constexpr long double kAccurateRange = 0x1p16000L;
 // A correction below this relative size is the last one a root needs.
 constexpr long double kLastCorrection = 0x1p-40L;
 
@@ -67,8 +65,10 @@ Newton Evaluate(const Polynomial& P, Complex z) {
 Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
   const long double derivative = Size(at.derivative);
   const long double reach = kNoise * at.scale / derivative;
-  if (!(reach > kLastBits * Size(z)) || !(at.scale < kAccurateRange)) return z;
-  const Complex step = AccurateValue(P, z) / at.derivative;
+  if (!(reach > kLastBits * Size(z))) return z;
+  const BoundedValue accurate = AccurateValue(P, z);
+  if (!std::isfinite(accurate.error)) return z;
+  const Complex step = accurate.value / at.derivative;
   if (!(Size(step) <= 4 * reach)) return z;
   Complex moved = z - step;
   if (z.im == 0) moved.im = 0;

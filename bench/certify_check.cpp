@@ -37,6 +37,11 @@ namespace {
 // The written bounds are rounded up to this many bits: short in the file, and still within a
 // fraction of a percent of the distance they bound.
 constexpr long kBoundBits = 8;
+// The written roots are a long double and a rest of this many bits: some 2^-84 of the root
+// apart from it, far below the narrowest radius that is not 0, and short in the file.
+constexpr long kRestBits = 20;
+// The precision of the balls that bound the written roots' distances.
+constexpr long kBallBits = 256;
 
 struct Options {
   int count = 10000;
@@ -151,39 +156,71 @@ std::string HexText(long double x) {
   return text;
 }
 
-// An upper bound on |root - (re + i·im)| as a long double.
-long double DistanceBound(const acb_t root, long double re, long double im) {
+// A part of a root written as hi + lo: hi the long double at it (ReferenceRoots::NearestRe or
+// NearestIm), lo the rest, rounded to kRestBits.
+struct Part {
+  long double hi;
+  long double lo;
+};
+
+Part Split(const arb_t part, long double hi, bool exact) {
+  if (exact) return {hi, 0};
+  arf_t high;
+  arf_t rest;
+  arf_init(high);
+  arf_init(rest);
+  SetExact(high, hi);
+  arf_sub(rest, arb_midref(part), high, kRestBits, ARF_RND_NEAR);
+  const long double lo = NearestLongDouble(rest);
+  arf_clear(high);
+  arf_clear(rest);
+  return {hi, lo};
+}
+
+// An upper bound on |root - ((re.hi + re.lo) + i·(im.hi + im.lo))| as a long double.
+long double DistanceBound(const acb_t root, Part re, Part im) {
   acb_t point;
+  acb_t difference;
   arb_t distance;
   arf_t bound;
   acb_init(point);
+  acb_init(difference);
   arb_init(distance);
   arf_init(bound);
-  SetExact(arb_midref(acb_realref(point)), re);
-  SetExact(arb_midref(acb_imagref(point)), im);
-  acb_sub(point, root, point, 256);
-  acb_abs(distance, point, 256);
-  arb_get_ubound_arf(bound, distance, 256);
+  SetExact(arb_midref(acb_realref(point)), re.hi);
+  SetExact(arb_midref(acb_imagref(point)), im.hi);
+  acb_sub(difference, root, point, kBallBits);
+  acb_zero(point);
+  SetExact(arb_midref(acb_realref(point)), re.lo);
+  SetExact(arb_midref(acb_imagref(point)), im.lo);
+  acb_sub(difference, difference, point, kBallBits);
+  acb_abs(distance, difference, kBallBits);
+  arb_get_ubound_arf(bound, distance, kBallBits);
   arf_set_round(bound, bound, kBoundBits, ARF_RND_UP);
   long double value = NearestLongDouble(bound);
   if (value == 0 && !arf_is_zero(bound)) value = std::numeric_limits<long double>::denorm_min();
   acb_clear(point);
+  acb_clear(difference);
   arb_clear(distance);
   arf_clear(bound);
   return value;
 }
 
-// "E class degree coefficients…" and one "R re im multiplicity bound" per distinct root.
+// "E class degree coefficients…" and one "R re.hi re.lo im.hi im.lo multiplicity bound" per
+// distinct root.
 std::string Record(const std::string& name, const Polynomial& P, const ReferenceRoots& reference) {
   std::string text = "E " + name + " " + std::to_string(P.degree);
   for (int i = P.degree; i >= 0; --i) text += " " + HexText(P.coef[i]);
   text += "\n";
   for (int k = 0; k < reference.Count(); ++k) {
-    const long double re = reference.NearestRe(k);
-    const long double im = reference.NearestIm(k);
-    const long double bound = reference.Exact(k) ? 0 : DistanceBound(reference.Root(k), re, im);
-    text += "R " + HexText(re) + " " + HexText(im) + " " +
-            std::to_string(reference.Multiplicity(k)) + " " + HexText(bound) + "\n";
+    const acb_struct* root = reference.Root(k);
+    const bool exact = reference.Exact(k);
+    const Part re = Split(acb_realref(root), reference.NearestRe(k), exact);
+    const Part im = Split(acb_imagref(root), reference.NearestIm(k), exact);
+    const long double bound = exact ? 0 : DistanceBound(root, re, im);
+    text += "R " + HexText(re.hi) + " " + HexText(re.lo) + " " + HexText(im.hi) + " " +
+            HexText(im.lo) + " " + std::to_string(reference.Multiplicity(k)) + " " +
+            HexText(bound) + "\n";
   }
   return text;
 }
@@ -400,8 +437,10 @@ int Main(int argc, char** argv) {
                                    : "the equations of " + sets.front().name)
         << ").\n"
         << "# E class degree coefficients (hexadecimal, highest power first)\n"
-        << "# R re im multiplicity bound: one line per distinct root, re + i·im the long double\n"
-        << "#   pair nearest the root, bound an upper bound on their distance from it (0: exact)\n";
+        << "# R re.hi re.lo im.hi im.lo multiplicity bound: one line per distinct root, written "
+           "as\n"
+        << "#   (re.hi + re.lo) + i·(im.hi + im.lo), .hi the long double at it, .lo the rest;\n"
+        << "#   bound an upper bound on the distance (0: the root is (re.hi, im.hi) exactly)\n";
     for (const Result& r : results) out << r.record;
     if (!out) {
       std::fprintf(stderr, "certify_check: cannot write %s\n", o.setFile.c_str());

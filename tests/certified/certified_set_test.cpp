@@ -4,7 +4,10 @@
 // multiplicity) as it has discs, and that number as every disc's multiplicity.
 //
 // The check is conservative in long double: a root counts as inside a disc, and two discs as
-// overlapping, only where an upper bound on the distance proves it. Every rounding is covered
+// overlapping, only where an upper bound on the distance proves it. A root is written as a long
+// double and a rest with a bound on what is left, so that radii below the spacing of long
+// doubles are tested too, and the distance to a centre is taken without rounding first. Every
+// rounding is covered
 // by a relative margin of 2^-56 (over a hundred times the error of the few operations bounded)
 // and an absolute one of the least subnormal. Components joined only by proven overlaps are
 // parts of the true components, so equal counts in every part mean equal counts in the whole.
@@ -31,14 +34,31 @@ constexpr long double kTiny = std::numeric_limits<long double>::denorm_min();
 // Enough failures to show what is wrong, without drowning the log.
 constexpr int kReportedFailures = 10;
 
-// At least |(ax + i·ay) - (bx + i·by)|; 0 exactly when the points are equal.
-long double DistanceAbove(long double ax, long double ay, long double bx, long double by) {
-  const long double dx = std::fabs(ax - bx);
-  const long double dy = std::fabs(ay - by);
-  const long double large = std::max(dx, dy);
+// At least |hi + lo - z|. hi - z is split exactly into s + e (Knuth's two-sum); the two
+// roundings of (s + (e + lo)) are each below 2^-64 of the terms they add, covered by kMargin.
+long double PartAbove(long double hi, long double lo, long double z) {
+  const long double s = hi - z;
+  const long double back = s - hi;
+  const long double e = (hi - (s - back)) + (-z - back);
+  const long double d = std::fabs(s + (e + lo));
+  const long double terms = std::fabs(s) + std::fabs(e) + std::fabs(lo);
+  return terms == 0 ? 0 : d + terms * kMargin + kTiny;
+}
+
+// At least sqrt(a² + b²), for a, b >= 0; 0 exactly when both are.
+long double HypotAbove(long double a, long double b) {
+  const long double large = std::max(a, b);
   if (large == 0) return 0;
-  const long double ratio = std::min(dx, dy) / large;
+  const long double ratio = std::min(a, b) / large;
   return large * std::sqrt(1 + ratio * ratio) * (1 + kMargin) + kTiny;
+}
+
+long double DistanceAbove(const ReferenceRoot& r, const CertifiedRoot& z) {
+  return HypotAbove(PartAbove(r.reHi, r.reLo, z.re), PartAbove(r.imHi, r.imLo, z.im));
+}
+
+long double DistanceAbove(const CertifiedRoot& a, const CertifiedRoot& b) {
+  return HypotAbove(PartAbove(a.re, 0, b.re), PartAbove(a.im, 0, b.im));
 }
 
 // At least a + b, for a, b >= 0.
@@ -53,13 +73,12 @@ long double SumBelow(long double a, long double b) {
 
 bool ProvenInside(const ReferenceRoot& root, const CertifiedRoot& disc) {
   if (std::isinf(disc.radius)) return true;
-  const long double distance = DistanceAbove(root.re, root.im, disc.re, disc.im);
-  return SumAbove(distance, root.bound) <= disc.radius;
+  return SumAbove(DistanceAbove(root, disc), root.bound) <= disc.radius;
 }
 
 bool ProvenOverlap(const CertifiedRoot& a, const CertifiedRoot& b) {
   if (std::isinf(a.radius) || std::isinf(b.radius)) return true;
-  return DistanceAbove(a.re, a.im, b.re, b.im) <= SumBelow(a.radius, b.radius);
+  return DistanceAbove(a, b) <= SumBelow(a.radius, b.radius);
 }
 
 int Find(std::vector<int>& parent, int i) {
@@ -101,7 +120,7 @@ std::string Fault(const CertifiedEquation& e, std::uint8_t effort) {
   for (const ReferenceRoot& root : e.roots) {
     int inside = 0;
     while (inside < n && !ProvenInside(root, answer.roots[inside])) ++inside;
-    if (inside == n) return "the root " + Hex(root.re) + " " + Hex(root.im) + " is in no disc";
+    if (inside == n) return "the root " + Hex(root.reHi) + " " + Hex(root.imHi) + " is in no disc";
     held[Find(parent, inside)] += root.multiplicity;
   }
   for (int i = 0; i < n; ++i) {

@@ -31,8 +31,9 @@ bool ReadEquation(std::istringstream& in, CertifiedEquation& e) {
 }
 
 bool ReadRoot(std::istringstream& in, ReferenceRoot& r) {
-  return ReadNumber(in, r.re) && ReadNumber(in, r.im) && (in >> r.multiplicity) &&
-         r.multiplicity >= 1 && ReadNumber(in, r.bound) && r.bound >= 0;
+  return ReadNumber(in, r.reHi) && ReadNumber(in, r.reLo) && ReadNumber(in, r.imHi) &&
+         ReadNumber(in, r.imLo) && (in >> r.multiplicity) && r.multiplicity >= 1 &&
+         ReadNumber(in, r.bound) && r.bound >= 0;
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 namespace tornal {
 namespace certified {
 
-// A distinct root: re + i·im is the long double pair nearest it, bound an upper bound on the
-// distance between the two (0 where the root is that pair exactly).
+// A distinct root, close to (reHi + reLo) + i·(imHi + imLo): bound is an upper bound on the
+// distance, 0 where the root is (reHi, imHi) exactly. The .Hi parts are long doubles at the
+// root, the .Lo parts the rest to some 20 bits.
 struct ReferenceRoot {
-  long double re;
-  long double im;
+  long double reHi;
+  long double reLo;
+  long double imHi;
+  long double imLo;
   int multiplicity;
   long double bound;
 };

@@ -1,24 +1,28 @@
-// Times SolvePolynomial on the benchmark sets, each solve on its own, and GSL's
-// gsl_poly_complex_solve (double precision, balanced QR of the companion matrix) on the same
-// random sets in the same run; ends with a table of per-equation medians and the engine/GSL
-// ratio. Extra flag: --dump=SET writes that set in the program's keyboard form and exits.
+// Times SolvePolynomial on the benchmark sets, each solve on its own, and on the random sets in
+// the same run GSL's gsl_poly_complex_solve (double precision, balanced QR of the companion
+// matrix), the plain answer and the certified one; ends with tables of per-equation medians,
+// the engine/GSL ratio and what the certified roots cost. Extra flag: --dump=SET writes that
+// set in the program's keyboard form and exits.
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_poly.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "equation_sets/equation_sets.h"
+#include "answer/answer.h"
 #include "bench/keyboard_form.h"
 #include "bench/per_equation_times.h"
 #include "engine/engine.h"
+#include "equation_sets/equation_sets.h"
 
 namespace tornal {
 namespace bench {
@@ -66,6 +70,41 @@ void TimeEngine(benchmark::State& state, const EquationSet& set, std::uint8_t ef
   Publish(state, times, count, failed);
 }
 
+// The plain and the certified answer, each equation's two timed one after the other, so that
+// a slower stretch of a shared machine falls on both: the certified answer's cost over the
+// plain one is the median over the equations of the difference of their best times. The
+// counters of Publish are the certified answer's, failed counting the fallback's answers.
+void TimeCertify(benchmark::State& state, const EquationSet& set, std::uint8_t effort) {
+  const std::size_t count = set.equations.size();
+  PerEquationTimes plain(count);
+  PerEquationTimes certified(count);
+  int fallbacks = 0;
+  bool firstPass = true;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const Clock::time_point begin = Clock::now();
+      const Answer answer = AnswerEquation(set.equations[i], effort);
+      const Clock::time_point middle = Clock::now();
+      const CertifiedAnswer certifiedAnswer = CertifyEquation(set.equations[i], effort);
+      const Clock::time_point end = Clock::now();
+      benchmark::DoNotOptimize(answer);
+      benchmark::DoNotOptimize(certifiedAnswer);
+      plain.Record(i, Seconds(begin, middle));
+      certified.Record(i, Seconds(middle, end));
+      if (firstPass && certifiedAnswer.outcome == Outcome::kFallback) ++fallbacks;
+    }
+    firstPass = false;
+  }
+  std::vector<double> extra(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    extra[i] = certified.BestMicros(i) - plain.BestMicros(i);
+  }
+  std::nth_element(extra.begin(), extra.begin() + count / 2, extra.end());
+  Publish(state, certified, count, fallbacks);
+  state.counters["plain_median_us"] = plain.MedianMicros();
+  state.counters["extra_us"] = extra[count / 2];
+}
+
 // Coefficients are converted and workspaces allocated before the clock runs: a caller solving
 // many equations of one degree keeps its workspace.
 void TimeGsl(benchmark::State& state, const EquationSet& set) {
@@ -107,12 +146,19 @@ std::string EngineName(const EquationSet& set, std::uint8_t effort) {
 
 std::string GslName(const EquationSet& set) { return "gsl/" + set.name; }
 
+std::string CertifyName(const EquationSet& set, std::uint8_t effort) {
+  return "certify/" + set.name + "/effort:" + std::to_string(effort);
+}
+
 struct Summary {
   long equations = 0;
   long failed = 0;
   double medianUs = 0;
   double maxUs = 0;
   long slowest = 0;
+  // The certified answer's runs only.
+  double plainMedianUs = 0;
+  double extraUs = 0;
 };
 
 long CounterAsCount(const benchmark::BenchmarkReporter::Run& run, const char* name) {
@@ -133,6 +179,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       s.medianUs = run.counters.at("median_us").value;
       s.maxUs = run.counters.at("max_us").value;
       s.slowest = CounterAsCount(run, "slowest");
+      if (run.counters.count("extra_us") != 0) {
+        s.plainMedianUs = run.counters.at("plain_median_us").value;
+        s.extraUs = run.counters.at("extra_us").value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -172,6 +222,44 @@ void PrintRatioTable(const std::vector<EquationSet>& randomSets, const Recording
       out << " |\n";
     }
   }
+}
+
+constexpr double kCertifyExtraAtDegree5Us = 1;
+constexpr double kCertifyRatioAtDegree30 = 1.25;
+
+void PrintCertifyTable(const std::vector<EquationSet>& randomSets,
+                       const RecordingReporter& runs, std::ostream& out) {
+  out << "\nCertified roots (CertifyEquation) against the plain answer (AnswerEquation), median "
+         "time per equation; certified - plain is the median of the differences per equation\n\n"
+      << "| degree | effort | engine us | plain us | certified us | certified - plain us "
+         "| certified/plain | certified/engine | fallback |\n"
+      << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+  std::ostringstream targets;
+  targets << std::fixed << std::setprecision(2);
+  for (const EquationSet& set : randomSets) {
+    const int degree = set.equations.front().degree;
+    for (std::uint8_t effort : kEfforts) {
+      const Summary* engine = runs.Find(EngineName(set, effort));
+      const Summary* certified = runs.Find(CertifyName(set, effort));
+      if (engine == nullptr || certified == nullptr) continue;
+      const double extra = certified->extraUs;
+      const double ratio = certified->medianUs / certified->plainMedianUs;
+      out << "| " << degree << " | " << static_cast<int>(effort) << " | " << engine->medianUs
+          << " | " << certified->plainMedianUs << " | " << certified->medianUs << " | " << extra
+          << " | " << ratio << " | " << certified->medianUs / engine->medianUs << " | "
+          << certified->failed << " |\n";
+      if (degree == 5) {
+        targets << "- degree 5, effort " << static_cast<int>(effort) << ": certified <= plain + "
+                << kCertifyExtraAtDegree5Us << " us: " << extra << " us more, "
+                << (extra <= kCertifyExtraAtDegree5Us ? "holds" : "missed") << "\n";
+      } else if (degree == 30) {
+        targets << "- degree 30, effort " << static_cast<int>(effort) << ": certified <= "
+                << kCertifyRatioAtDegree30 << " x plain: " << ratio << ", "
+                << (ratio <= kCertifyRatioAtDegree30 ? "holds" : "missed") << "\n";
+      }
+    }
+  }
+  if (!targets.str().empty()) out << "\nTargets:\n" << targets.str();
 }
 
 void PrintRow(const std::string& solver, const EquationSet& set, const std::string& effort,
@@ -251,6 +339,13 @@ int Main(int argc, char** argv) {
       benchmark::RegisterBenchmark(GslName(set).c_str(), [&set](benchmark::State& state) {
         TimeGsl(state, set);
       })->Unit(benchmark::kMillisecond);
+      for (std::uint8_t effort : kEfforts) {
+        benchmark::RegisterBenchmark(CertifyName(set, effort).c_str(),
+                                     [&set, effort](benchmark::State& state) {
+                                       TimeCertify(state, set, effort);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   }
 
@@ -258,6 +353,7 @@ int Main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::cout << std::fixed << std::setprecision(2);
   PrintRatioTable(randomSets, reporter, std::cout);
+  PrintCertifyTable(randomSets, reporter, std::cout);
   PrintSetTable(sets, reporter, std::cout);
   benchmark::Shutdown();
   return 0;

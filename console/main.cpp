@@ -1,9 +1,10 @@
-// The program's entry: standard input and output through the platform's buffers, and the real
-// platform, handed to the dialogue.
+// The program's entry: standard input and output through the platform's buffers, handed to
+// the batch when the first argument starts with "--batch", to the dialogue otherwise.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "console/batch.h"
 #include "console/dialogue.h"
 #include "console/platform.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
   tornal::StandardOutput output;
   std::istream in(&input);
   std::ostream out(&output);
+  if (!arguments.empty() && arguments[0].compare(0, 7, "--batch") == 0) {
+    return tornal::RunBatch(arguments, {in, out, std::cerr});
+  }
   tornal::SystemPlatform platform;
   const tornal::ConsoleStreams console{in, out, std::cerr, tornal::StandardOutputIsTerminal(),
                                        tornal::TerminalTakesEscapes(), tornal::LocaleIsUtf8()};

@@ -1,5 +1,6 @@
 #include "console/platform.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
@@ -23,22 +24,42 @@ void AwaitReady(int fd, short events) {
   poll(&ready, 1, -1);
 }
 
-}  // namespace
-
-StandardInput::int_type StandardInput::underflow() {
+// Fills the buffer with what one read gives: its size, or 0 at the end of the input. A read
+// the system refuses throws ReadError.
+std::size_t ReadSome(int fd, char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t n = read(STDIN_FILENO, buffer_, sizeof buffer_);
-    if (n > 0) {
-      setg(buffer_, buffer_, buffer_ + n);
-      return traits_type::to_int_type(buffer_[0]);
-    }
-    if (n == 0) return traits_type::eof();
+    const ssize_t n = read(fd, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      AwaitReady(STDIN_FILENO, POLLIN);
+      AwaitReady(fd, POLLIN);
     } else if (errno != EINTR) {
       throw ReadError(errno);
     }
   }
+}
+
+}  // namespace
+
+StandardInput::int_type StandardInput::underflow() {
+  const std::size_t n = ReadSome(STDIN_FILENO, buffer_, sizeof buffer_);
+  if (n == 0) return traits_type::eof();
+  setg(buffer_, buffer_, buffer_ + n);
+  return traits_type::to_int_type(buffer_[0]);
+}
+
+InputFile::InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (fd_ < 0) openError_ = errno;
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+InputFile::int_type InputFile::underflow() {
+  const std::size_t n = ReadSome(fd_, buffer_, sizeof buffer_);
+  if (n == 0) return traits_type::eof();
+  setg(buffer_, buffer_, buffer_ + n);
+  return traits_type::to_int_type(buffer_[0]);
 }
 
 StandardOutput::StandardOutput() { setp(buffer_, buffer_ + sizeof buffer_); }

@@ -8,14 +8,12 @@
 #include <cstring>
 #include <limits>
 
+#include "common/extended_layout.h"
 #include "console/c_locale.h"
 
 namespace tornal {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "the significand and exponent are read as the x87 80-bit format lays them out");
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "digits are gathered in words whose first character is the lowest byte");
 
@@ -24,10 +22,7 @@ using Uint128 = unsigned __int128;
 constexpr std::uint64_t kTenToTheTen = 10000000000ULL;
 constexpr int kDecimals = 10;
 
-constexpr unsigned kExponentBias = 16383;
-constexpr unsigned kSpecialExponent = 0x7fff;  // infinities and NaNs
 constexpr int kSignificandBits = 64;
-constexpr std::uint64_t kIntegerBit = 1ULL << 63;
 // Integers below 2^128 are the significand shifted left by at most this many places.
 constexpr int kLargestIntegerShift = 64;
 // At least this many places to the right, the fraction times 10^10 (below 2^98) is under a half.
@@ -42,19 +37,14 @@ struct Binary {
 };
 
 Binary Decompose(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  std::uint64_t significand;
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::uint16_t signAndExponent;
-  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-  const unsigned biased = signAndExponent & kSpecialExponent;
-  const bool negative = (signAndExponent >> 15) != 0;
-  const bool finite = biased != kSpecialExponent && (biased == 0 || (significand & kIntegerBit));
+  const ExtendedLayout layout = LayoutOf(value);
+  const unsigned biased = layout.biasedExponent;
+  const bool finite = biased != kExtendedSpecialExponent &&
+                      (biased == 0 || (layout.significand & kExtendedIntegerBit));
   // Subnormals carry the exponent of the smallest normal numbers.
-  const int exponent = static_cast<int>(biased == 0 ? 1 : biased) -
-                       static_cast<int>(kExponentBias) - (kSignificandBits - 1);
-  return {negative, finite, significand, exponent};
+  const int exponent =
+      static_cast<int>(biased == 0 ? 1 : biased) - kExtendedExponentBias - (kSignificandBits - 1);
+  return {layout.negative, finite, layout.significand, exponent};
 }
 
 // "00" to "99".

@@ -25,6 +25,7 @@ std::optional<BairstowFactor> Converge(const Polynomial& P, BairstowFactor start
   for (int correction = 0; correction < kMaxCorrections; ++correction) {
     // b_i = (r·b_{i-1} + coef[n - i]) + s·b_{i-2} and c_i = (r·c_{i-1} + b_i) + s·c_{i-2},
     // both from b_{-1} = b_{-2} = c_{-1} = c_{-2} = 0, in one loop: the two chains overlap.
+    // Not DivideByQuadratic: these sums run in another order, and the path rests on their rounding.
     long double b1 = 0;  // b_{i-1}
     long double b2 = 0;  // b_{i-2}
     long double c1 = 0;  // c_{i-1}
@@ -79,9 +80,9 @@ BairstowFactor BairstowStartOf(int attempt) {
   }
 }
 
-bool BairstowSolve(WorkingSolve& work, std::uint8_t limit) {
-  // Below degree 3 the iteration's sequences have no c[n - 3]; beyond 30 the roots do not fit.
-  if (work.P.degree < 3 || work.P.degree > kMaxDegree) return false;
+bool BairstowSolve(WorkingSolve& work, std::int32_t limit) {
+  // Below degree 3 the iteration's sequences have no c[n - 3].
+  if (work.P.degree < 3) return false;
   // The first start and one after each of the limit restarts.
   for (int attempt = 0; attempt <= limit; ++attempt) {
     const std::optional<BairstowFactor> factor = Converge(work.P, BairstowStartOf(attempt));

@@ -20,7 +20,7 @@ BairstowFactor BairstowStartOf(int attempt);
 // Removes one real quadratic factor of the remainder found by Bairstow's iteration (two roots
 // tagged kBairstow) and returns true; false, changing nothing, once the first start and limit
 // fresh starts have failed. Requires: work.P.degree >= 3.
-bool BairstowSolve(WorkingSolve& work, std::uint8_t limit);
+bool BairstowSolve(WorkingSolve& work, std::int32_t limit);
 
 }  // namespace tornal
 

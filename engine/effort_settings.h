@@ -2,16 +2,25 @@
 #ifndef TORNAL_ENGINE_EFFORT_SETTINGS_H_
 #define TORNAL_ENGINE_EFFORT_SETTINGS_H_
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tornal {
 
 struct EffortSettings {
-  std::uint8_t integerScanLimit;  // the integer scan tests 0..this
-  std::uint16_t rationalLimit;    // bound on the divisors of the rational search
-  std::uint8_t gaussLimit;        // cap on the Gauss search's candidate loops
-  std::uint8_t bairstowLimit;     // fresh Bairstow starts before the solve gives up
+  std::int32_t integerScanLimit;  // the integer scan tests 0..this
+  std::int32_t rationalLimit;     // bound on the divisors of the rational search
+  std::int32_t gaussLimit;        // cap on the Gauss search's candidate loops
+  std::int32_t bairstowLimit;     // fresh Bairstow starts before the solve gives up
 };
+
+// Effort 0 keeps every search short; effort 1 goes further.
+constexpr EffortSettings kLowEffort{50, 1000, 50, 10};
+constexpr EffortSettings kHighEffort{100, 10000, 200, 80};
+
+// The rational search sizes its records by this.
+constexpr std::int32_t kLargestRationalLimit =
+    std::max(kLowEffort.rationalLimit, kHighEffort.rationalLimit);
 
 // Any nonzero effort selects the higher level.
 EffortSettings ChooseEffortSettings(std::uint8_t effort);

@@ -9,7 +9,9 @@
 //    in order of angle, the k roots of each root of the reduced equation together. The slots
 //    after the last root are as the caller left them.
 //  - RT.complete == 0, RT.count == 0: the solve failed (or the equation was not one the engine
-//    takes: a zero leading coefficient, a degree above 30, a non-finite coefficient).
+//    takes: a zero leading coefficient, a degree above 30, a non-finite coefficient). The slots
+//    up to the equation's degree hold nothing to use (the methods may have written roots there
+//    before giving up); those above it are as the caller left them.
 // The engine never prints, exits, throws or allocates, and keeps no state between calls.
 #ifndef TORNAL_ENGINE_ENGINE_H_
 #define TORNAL_ENGINE_ENGINE_H_
@@ -68,8 +70,8 @@ struct RootTable {
 void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT);
 
 // How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
-// remainder of P divided by the real quadratic with roots x ± iy.
-// Requires: P.degree <= 30, and P.degree >= 2 when y != 0.
+// remainder of P divided by the real quadratic with roots x ± iy, which below degree 2 is P
+// itself. Requires: P.degree < kCoefficientSlots; it reads coef[0..degree] and nothing else.
 long double ResidualAt(Polynomial P, long double x, long double y);
 
 }  // namespace tornal

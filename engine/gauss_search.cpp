@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_quadratic_factor.h"
 
@@ -19,7 +20,7 @@ namespace {
 // One pass's integer view of P: the coefficients and the value at 1 of what remains.
 // The screens are exact in 64 bits, so none of them can wrap.
 struct IntegerView {
-  Int32List L;
+  IntegerPolynomial L;
   std::int64_t S;
   std::int32_t constantSqrt;  // Trunc(√|L[0]|), worked out again whenever L changes
 };
@@ -27,7 +28,7 @@ struct IntegerView {
 enum class Step { kGoOn, kEndPass };
 
 long double MagnitudeOfConstant(const IntegerView& view) {
-  return std::fabs(static_cast<long double>(view.L.item[0]));
+  return std::fabs(static_cast<long double>(view.L.coef[0]));
 }
 
 void UpdateConstantSqrt(IntegerView& view) {
@@ -41,8 +42,9 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
   for (int k = 0; k <= P.degree; ++k) {
     const long double rounded = Round(P.coef[k]);
     if (!(std::fabs(rounded) <= kLargestInt32)) return Step::kEndPass;
-    view.L.item[k] = ToInt32(rounded);
+    view.L.coef[k] = ToInt32(rounded);
   }
+  view.L.degree = P.degree;
   UpdateConstantSqrt(view);
   view.S /= v;
   return Step::kGoOn;
@@ -61,18 +63,18 @@ Step TryCandidate(WorkingSolve& work, std::int64_t r, std::int64_t c, std::int64
 // Roots ±m·i: m divides the constant term and m² + 1 the value at 1.
 Step TryImaginary(WorkingSolve& work, std::int64_t m, IntegerView& view) {
   const std::int64_t v = m * m + 1;
-  if (view.L.item[0] % static_cast<std::int32_t>(m) != 0 || view.S % v != 0) return Step::kGoOn;
+  if (view.L.coef[0] % static_cast<std::int32_t>(m) != 0 || view.S % v != 0) return Step::kGoOn;
   return TryCandidate(work, 0, m * m, v, view);
 }
 
 // Roots r ± s·i with c = r² + s²: c divides the constant term, the cofactor's constant d
 // makes L[1] + 2r·d divisible by c, and c + 1 - 2r divides the value at 1.
 Step TryComplex(WorkingSolve& work, std::int64_t r, std::int64_t c, IntegerView& view) {
-  const std::int64_t l0 = view.L.item[0];
+  const std::int64_t l0 = view.L.coef[0];
   const std::int64_t v = c + 1 - 2 * r;
   if (l0 % c != 0) return Step::kGoOn;
   const std::int64_t d = l0 / c;
-  if ((view.L.item[1] + 2 * r * d) % c != 0 || view.S % v != 0) return Step::kGoOn;
+  if ((view.L.coef[1] + 2 * r * d) % c != 0 || view.S % v != 0) return Step::kGoOn;
   return TryCandidate(work, r, c, v, view);
 }
 
@@ -96,7 +98,7 @@ Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& vie
       const std::int64_t c = a * a + b * b;
       // The four candidates share c: unless it divides the constant term, each fails the
       // first screen and none can change L before the next is screened.
-      if (view.L.item[0] % static_cast<std::int32_t>(c) != 0) continue;
+      if (view.L.coef[0] % static_cast<std::int32_t>(c) != 0) continue;
       if (TryComplex(work, a, c, view) == Step::kEndPass) return Step::kEndPass;
       if (TryComplex(work, -a, c, view) == Step::kEndPass) return Step::kEndPass;
       if (b <= view.constantSqrt / 2) continue;
@@ -109,15 +111,11 @@ Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& vie
 
 }  // namespace
 
-bool GaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
-  const std::optional<Int32List> integers = IntegerizeCoefficients(work.P);
+bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit) {
+  const std::optional<IntegerPolynomial> integers = IntegerizeCoefficients(work.P);
   if (!integers) return false;
-  IntegerView view{*integers, 0, 0};
-
-  long double sum = 0;
-  for (int k = 0; k <= work.P.degree; ++k) sum = sum + view.L.item[k];
-  if (!(std::fabs(sum) <= kLargestInt32)) return false;
-  view.S = Trunc(sum);
+  IntegerView view{*integers, ValueAtOne(*integers), 0};
+  if (view.S > kLargestInt32 || view.S < -kLargestInt32) return false;
   UpdateConstantSqrt(view);
   const std::uint8_t startCount = work.RT.count;
 

@@ -10,7 +10,7 @@ namespace tornal {
 // One pass over the Gaussian-integer pairs r ± s·i: appends each pair it proves (tag kGauss)
 // and divides its factor out. Returns whether another pass may find more: false when it found
 // nothing or cannot work on the remainder.
-bool GaussSearch(WorkingSolve& work, std::uint16_t gaussLimit);
+bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit);
 
 }  // namespace tornal
 

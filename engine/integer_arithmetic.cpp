@@ -3,8 +3,8 @@
 #include "engine/integer_arithmetic.h"
 
 #include <cstdint>
-#include <cstring>
-#include <limits>
+
+#include "common/extended_layout.h"
 
 namespace tornal {
 namespace {
@@ -16,15 +16,10 @@ constexpr int kEuclidStepBound = 50;
 }  // namespace
 
 ExtendedBits BitsOf(long double x) {
-  static_assert(std::numeric_limits<long double>::max_exponent == 16384,
-                "the engine reads the x87 80-bit format");
-  std::uint64_t significand = 0;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof signAndExponent);
-  return ExtendedBits{significand, (signAndExponent & 0x7FFF) - 16383,
-                      (signAndExponent & 0x8000) != 0};
+  const ExtendedLayout layout = LayoutOf(x);
+  return ExtendedBits{layout.significand,
+                      static_cast<int>(layout.biasedExponent) - kExtendedExponentBias,
+                      layout.negative};
 }
 
 // The integer part is the significand shifted right: no change of the x87 rounding mode,

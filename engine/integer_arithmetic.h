@@ -13,10 +13,10 @@ namespace tornal {
 // Largest magnitude that may be turned into a signed 32-bit integer.
 constexpr std::int32_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
 
-// Up to 31 signed 32-bit integers: integer coefficients (item[i] for x^i) or multipliers.
+// Up to 31 signed 32-bit integers, item[0..last].
 struct Int32List {
   std::int32_t item[31];
-  std::uint8_t last;  // index of the last entry in use
+  std::uint8_t last;
 };
 
 // Nearest integer, halfway cases to the even one; stays extended. rint rounds in the current

@@ -25,6 +25,8 @@ IntegerFilter MakeFilter(const Polynomial& P) {
   if (!(std::fabs(P.coef[0]) <= kLargestInt32)) filter.isInt = false;
   if (!filter.isInt) return filter;
 
+  // Not ValueAtOne: P's integer coefficients may lie beyond 32 bits, and the filter sums them
+  // as they are, in long double.
   long double sum = 0;
   for (int i = 0; i <= P.degree; ++i) sum = sum + P.coef[i];
   if (!(std::fabs(sum) <= kLargestInt32)) {
@@ -59,7 +61,7 @@ bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::in
 
 }  // namespace
 
-void IntegerRootScan(WorkingSolve& work, std::uint8_t integerScanLimit) {
+void IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit) {
   const Polynomial& P = work.P;
   const IntegerFilter filter = MakeFilter(P);
   Constant constant = ConstantOf(P);

@@ -9,7 +9,7 @@ namespace tornal {
 
 // Proves and removes the integer roots -limit..limit of the remainder (tag kInteger), each as
 // often as it divides it. Returns early when the remainder reaches degree 0.
-void IntegerRootScan(WorkingSolve& work, std::uint8_t integerScanLimit);
+void IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit);
 
 }  // namespace tornal
 

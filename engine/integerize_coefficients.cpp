@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/integer_arithmetic.h"
 #include "engine/multiplier_search.h"
 #include "engine/tolerances.h"
 
@@ -19,17 +20,17 @@ bool IsNearInteger(long double x) {
 
 }  // namespace
 
-std::optional<Int32List> IntegerizeCoefficients(Polynomial& P) {
+std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
-  if (n > kMaxDegree) return std::nullopt;
+  IntegerPolynomial L{};
+  L.degree = static_cast<std::uint8_t>(n);
 
   bool allIntegers = true;
   for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
   if (allIntegers) {
     // P keeps its exact values, which may lie up to the tolerance off these integers.
-    Int32List list{};
-    for (int i = 0; i <= n; ++i) list.item[i] = ToInt32(Round(P.coef[i]));
-    return list;
+    for (int i = 0; i <= n; ++i) L.coef[i] = ToInt32(Round(P.coef[i]));
+    return L;
   }
 
   Int32List multipliers{};
@@ -49,12 +50,11 @@ std::optional<Int32List> IntegerizeCoefficients(Polynomial& P) {
     if (!IsNearInteger(s) || (Round(s) == 0 && P.coef[i] != 0)) return std::nullopt;
     scaled[i] = Round(s);
   }
-  Int32List list{};
   for (int i = 0; i <= n; ++i) {
-    list.item[i] = ToInt32(scaled[i]);
+    L.coef[i] = ToInt32(scaled[i]);
     P.coef[i] = scaled[i];
   }
-  return list;
+  return L;
 }
 
 }  // namespace tornal

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "engine/engine.h"
-#include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 
 namespace tornal {
 
-// The integer coefficients of P in item[0..P.degree], scaling P in place by a common
+// The integer coefficients of P, scaling P in place by a common
 // multiplier when its coefficients are not integers already (its roots stay the same).
 // Nothing, with P as it was, when they cannot be made 32-bit integers.
-std::optional<Int32List> IntegerizeCoefficients(Polynomial& P);
+std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P);
 
 }  // namespace tornal
 

@@ -9,20 +9,21 @@
 #include "engine/gauss_search.h"
 #include "engine/power_substitution.h"
 #include "engine/rational_root_search.h"
+#include "engine/solve_polynomial.h"
 
 namespace tornal {
 namespace {
 
 // Solves the equation in y = x^k that the remainder stands for and appends the k-th roots of
 // its roots. False, with nothing appended, when the nested solve fails.
-bool SubstitutePower(WorkingSolve& work, std::uint8_t k, std::uint8_t effort) {
+bool SubstitutePower(WorkingSolve& work, std::uint8_t k, const EffortSettings& settings) {
   const int m = work.P.degree / k;
   Polynomial reduced{};
   reduced.degree = static_cast<std::uint8_t>(m);
   for (int j = 0; j <= m; ++j) reduced.coef[j] = work.P.coef[j * k];
 
   RootTable nested{};
-  SolvePolynomial(reduced, effort, nested);
+  SolvePolynomial(reduced, settings, nested);
   if (nested.complete == 0) return false;
   for (int j = 1; j <= nested.count; ++j) {
     AddKthRoots(work, nested.roots[j].re, nested.roots[j].im, k);
@@ -32,8 +33,7 @@ bool SubstitutePower(WorkingSolve& work, std::uint8_t k, std::uint8_t effort) {
 
 }  // namespace
 
-CascadeEnd RunMethodCascade(WorkingSolve& work, std::uint8_t effort,
-                            const EffortSettings& settings) {
+CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings) {
   bool tryRational = true;
   bool tryGauss = true;
   // Every pass appends a root, ends a search, ends through the substitution or fails.
@@ -47,7 +47,7 @@ CascadeEnd RunMethodCascade(WorkingSolve& work, std::uint8_t effort,
       const std::optional<std::uint8_t> k = FindPowerStep(work.P);
       // A failed nested solve does not end the solve: Bairstow's iteration carries on with
       // the unreduced remainder.
-      if (k && SubstitutePower(work, *k, effort)) return CascadeEnd::kAllRootsFound;
+      if (k && SubstitutePower(work, *k, settings)) return CascadeEnd::kAllRootsFound;
       if (!BairstowSolve(work, settings.bairstowLimit)) return CascadeEnd::kFailed;
     }
     if (work.P.degree <= 2) return CascadeEnd::kClosedFormLeft;

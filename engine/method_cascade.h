@@ -16,10 +16,9 @@ enum class CascadeEnd {
 };
 
 // Runs the methods after the integer scan, one per pass, until the remainder's degree is 2 or
-// less, the power substitution finishes it, or the solve fails. effort is handed to nested
-// solves.
-CascadeEnd RunMethodCascade(WorkingSolve& work, std::uint8_t effort,
-                            const EffortSettings& settings);
+// less, the power substitution finishes it, or the solve fails. Nested solves run at the same
+// settings.
+CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings);
 
 }  // namespace tornal
 

@@ -25,7 +25,6 @@ constexpr int kMaxRuns = 30;
 
 std::optional<std::uint8_t> FindPowerStep(const Polynomial& P) {
   const int n = P.degree;
-  if (n > kMaxDegree) return std::nullopt;
 
   // counter[j]: length of the j-th run of negligible coefficients, in increasing powers.
   int counter[kMaxRuns + 1] = {};
@@ -74,7 +73,6 @@ PolarForm PolarFormOf(long double re, long double im) {
 }
 
 void AddKthRoots(WorkingSolve& work, long double re, long double im, std::uint8_t k) {
-  if (k == 0) return;  // x^0 = y has no roots to append
   const PolarForm y = PolarFormOf(re, im);
   const long double r = y.modulus;
   const long double theta = y.angle;

@@ -20,7 +20,7 @@ struct PolarForm {
 PolarForm PolarFormOf(long double re, long double im);
 
 // Appends the k roots of x^k = re + i·im in order of angle, tagged kSubstitution.
-// Requires: room for k roots.
+// Requires: k >= 1, room for k roots.
 void AddKthRoots(WorkingSolve& work, long double re, long double im, std::uint8_t k);
 
 }  // namespace tornal

@@ -11,16 +11,19 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/effort_settings.h"
 #include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_rational_candidate.h"
 
 namespace tornal {
 namespace {
 
-// Room for the divisors of one coefficient; no number below 2^31 has this many divisors up
-// to the largest limit the cascade passes.
-constexpr int kDivisorCapacity = 1000;
+// The most divisors of any positive 32-bit integer: 1600, those of 2095133040.
+constexpr std::int32_t kMostDivisors = 1600;
+// Room for a coefficient and all its divisors up to the largest limit of the effort levels.
+constexpr int kDivisorCapacity = 1 + std::min(kLargestRationalLimit, kMostDivisors);
 
 struct DivisorList {
   std::int32_t entry[kDivisorCapacity];
@@ -30,10 +33,10 @@ struct DivisorList {
 // The value itself first, then its divisors up to min(limit, value div 2), increasing:
 // those up to √value by trial division, and after them, in reverse, the cofactors of those
 // that lie above √value and within the bound.
-void ListDivisors(std::int32_t value, std::uint16_t limit, DivisorList& list) {
+void ListDivisors(std::int32_t value, std::int32_t limit, DivisorList& list) {
   list.entry[0] = value;
   list.count = 1;
-  const std::int32_t bound = std::min<std::int32_t>(limit, value / 2);
+  const std::int32_t bound = std::min(limit, value / 2);
   std::int32_t cofactors[kDivisorCapacity];
   int cofactorCount = 0;
   for (std::int32_t k = 1; k <= bound && k <= value / k && list.count < kDivisorCapacity; ++k) {
@@ -48,8 +51,9 @@ void ListDivisors(std::int32_t value, std::uint16_t limit, DivisorList& list) {
 }
 
 // Divisors of the values at 1 and -1 up to this are worked out once per call: the pair loop
-// asks about the same sums and differences p ± q again and again. Twice the effort-1 limit.
-constexpr std::int64_t kRememberedDivisors = 20000;
+// asks about the same sums and differences p ± q again and again, which stay within twice the
+// limit but for the pairs with a coefficient itself.
+constexpr std::int64_t kRememberedDivisors = 2 * std::int64_t{kLargestRationalLimit};
 
 // The values at 1 and -1 of the integer polynomial, and what is known of their divisors.
 struct Screens {
@@ -133,34 +137,27 @@ void RemoveZeroRoots(WorkingSolve& work) {
 
 }  // namespace
 
-bool RationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
+bool RationalRootSearch(WorkingSolve& work, std::int32_t limit) {
   const std::uint8_t startCount = work.RT.count;
   RemoveZeroRoots(work);
 
-  const std::optional<Int32List> integerized = IntegerizeCoefficients(work.P);
+  const std::optional<IntegerPolynomial> integerized = IntegerizeCoefficients(work.P);
   if (!integerized) return false;
-  const Int32List& integers = *integerized;
-  const int d = work.P.degree;
+  const IntegerPolynomial& integers = *integerized;
 
   TryRationalCandidate(work, 1, 1, Method::kRational);
 
-  // From the integer polynomial as it was before 1 and -1 were tried, held wide so the
-  // sums cannot overflow.
+  // From the integer polynomial as it was before 1 and -1 were tried.
   Screens screens;
-  screens.valueAtOne = 0;
-  screens.valueAtMinusOne = 0;
-  for (int i = 0; i <= d; ++i) {
-    screens.valueAtOne += integers.item[i];
-    screens.valueAtMinusOne +=
-        i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
-  }
+  screens.valueAtOne = ValueAtOne(integers);
+  screens.valueAtMinusOne = ValueAtMinusOne(integers);
   DivisorList numerators;
   DivisorList denominators;
-  const std::int32_t a0 = std::abs(integers.item[0]);
-  const std::int32_t an = std::abs(integers.item[d]);
+  const std::int32_t a0 = std::abs(integers.coef[0]);
+  const std::int32_t an = std::abs(integers.coef[integers.degree]);
   ListDivisors(a0, limit, numerators);
   ListDivisors(an, limit, denominators);
-  const std::int32_t denominatorBound = std::min<std::int32_t>(limit, an / 2);
+  const std::int32_t denominatorBound = std::min(limit, an / 2);
   // Every p ± q is at most a0 + an.
   screens.remembered = std::min<std::int64_t>(kRememberedDivisors, std::int64_t{a0} + an);
   std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);

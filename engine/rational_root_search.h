@@ -10,7 +10,7 @@ namespace tornal {
 // Appends the rational roots p/q of the remainder that it proves (tag kRational) and divides
 // them out. Returns whether another call may find more: false when it appended nothing or
 // could not make the coefficients integers.
-bool RationalRootSearch(WorkingSolve& work, std::uint16_t limit);
+bool RationalRootSearch(WorkingSolve& work, std::int32_t limit);
 
 }  // namespace tornal
 

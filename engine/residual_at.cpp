@@ -2,20 +2,16 @@
 // complex point the norm of the remainder of P divided by the conjugate pair's quadratic.
 #include <cmath>
 
+#include "engine/divide_by_quadratic.h"
 #include "engine/engine.h"
+#include "engine/horner.h"
 
 namespace tornal {
 
 long double ResidualAt(Polynomial P, long double x, long double y) {
   const int n = P.degree;
   const long double* coef = P.coef;
-  long double b[kCoefficientSlots + 1];
-
-  if (y == 0) {
-    b[n + 1] = 0;
-    for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + coef[i];
-    return std::fabs(b[0]);
-  }
+  if (y == 0) return std::fabs(HornerValue(P, x));
   // Below degree 2 the division leaves P itself as the remainder.
   if (n < 2) {
     const long double r1 = n == 1 ? coef[1] : 0.0L;
@@ -23,9 +19,9 @@ long double ResidualAt(Polynomial P, long double x, long double y) {
   }
   const long double p = x * (-2);
   const long double q = x * x + y * y;
-  b[n] = 0;
-  b[n - 1] = 0;
-  for (int i = n - 2; i >= 0; --i) b[i] = (coef[i + 2] - p * b[i + 1]) - q * b[i + 2];
+  long double b[kCoefficientSlots];
+  DivideByQuadratic(P, p, q, b);
+  // Not TryQuadraticFactor's order: the two round differently, and the letters rest on this one.
   const long double r1 = (coef[1] - q * b[1]) - p * b[0];
   const long double r0 = coef[0] - q * b[0];
   return std::sqrt(r1 * r1 + r0 * r0);

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/integer_root_scan.h"
 #include "engine/method_cascade.h"
+#include "engine/solve_polynomial.h"
 #include "engine/working_solve.h"
 
 namespace tornal {
@@ -33,12 +34,11 @@ void FinishByClosedForm(WorkingSolve& work) {
 }
 
 // Whether every root of the equation was found.
-bool Solve(WorkingSolve& work, std::uint8_t effort) {
-  const EffortSettings settings = ChooseEffortSettings(effort);
+bool Solve(WorkingSolve& work, const EffortSettings& settings) {
   IntegerRootScan(work, settings.integerScanLimit);
   if (work.P.degree == 0) return true;
 
-  switch (RunMethodCascade(work, effort, settings)) {
+  switch (RunMethodCascade(work, settings)) {
     case CascadeEnd::kFailed:
       return false;
     case CascadeEnd::kAllRootsFound:
@@ -60,12 +60,16 @@ bool AllRootsFinite(const RootTable& RT) {
 }  // namespace
 
 void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT) {
+  SolvePolynomial(equation, ChooseEffortSettings(effort), RT);
+}
+
+void SolvePolynomial(const Polynomial& equation, const EffortSettings& settings, RootTable& RT) {
   RT.count = 0;
   RT.complete = 0;
   if (!IsSolvable(equation)) return;
   WorkingSolve work{equation, RT};
   // Huge coefficients can overflow the closed forms; an infinite root is no result.
-  if (Solve(work, effort) && AllRootsFinite(RT)) {
+  if (Solve(work, settings) && AllRootsFinite(RT)) {
     RT.complete = 1;
   } else {
     RT.count = 0;

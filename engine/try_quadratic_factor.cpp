@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/add_quadratic_roots.h"
+#include "engine/divide_by_quadratic.h"
 #include "engine/tolerances.h"
 
 namespace tornal {
@@ -15,14 +16,12 @@ bool TryQuadraticFactor(WorkingSolve& work, long double p, long double q, Method
   Polynomial& P = work.P;
   const int n = P.degree;
   // Guards of the record sizes; callers keep degree >= 2 and room for two roots.
-  if (n < 2 || n > kMaxDegree || work.RT.count > kMaxDegree - 2) return false;
+  if (n < 2 || work.RT.count > kMaxDegree - 2) return false;
 
   const long double* coef = P.coef;
   long double Q[kCoefficientSlots];
-  Q[n] = 0;
-  Q[n - 1] = 0;
-  for (int i = n - 2; i >= 0; --i) Q[i] = (coef[i + 2] - p * Q[i + 1]) - q * Q[i + 2];
-
+  DivideByQuadratic(P, p, q, Q);
+  // Not ResidualAt's order: the two round differently, and the accepted factors rest on this one.
   const long double e1 = std::fabs((q * Q[1] + p * Q[0]) - coef[1]);
   if (!(e1 <= kQuadraticFactorTolerance)) return false;
   const long double e0 = std::fabs(Q[0] * q - coef[0]);

@@ -2,9 +2,11 @@
 // offer p/q, and each of p/q and -p/q that leaves a small enough remainder is divided out.
 #include "engine/try_rational_candidate.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/horner.h"
 #include "engine/tolerances.h"
 
 namespace tornal {
@@ -12,9 +14,9 @@ namespace {
 
 bool IsRoot(long double remainder) { return std::fabs(remainder) <= kRationalCandidateTolerance; }
 
-// A constant has no root; the other two guard the fixed sizes of the records.
+// A constant has no root; a full table takes no more.
 bool CanTakeRoot(const WorkingSolve& work) {
-  return work.P.degree != 0 && work.P.degree <= kMaxDegree && work.RT.count < kMaxDegree;
+  return work.P.degree != 0 && work.RT.count < kMaxDegree;
 }
 
 }  // namespace
@@ -24,14 +26,12 @@ void TryRealRoot(WorkingSolve& work, long double x, Method method) {
   const int n = P.degree;
   if (!CanTakeRoot(work)) return;
 
-  long double b[kCoefficientSlots];
-  b[n + 1] = 0;
-  for (int i = n; i >= 0; --i) b[i] = b[i + 1] * x + P.coef[i];
-  if (!IsRoot(b[0])) return;
+  long double quotient[kCoefficientSlots];
+  if (!IsRoot(DivideByLinear(P, x, quotient))) return;
 
   work.AppendRoot(x, 0, method);
   P.degree = static_cast<std::uint8_t>(n - 1);
-  for (int i = 0; i < n; ++i) P.coef[i] = b[i + 1];
+  for (int i = 0; i < n; ++i) P.coef[i] = quotient[i];
 }
 
 void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method) {
@@ -42,18 +42,13 @@ void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Me
   // Negated as an integer, so that p = 0 gives +0 and not -0.
   const std::int64_t minusP = -static_cast<std::int64_t>(p);
   const long double minus = static_cast<long double>(minusP) / denominator;
-  // Most candidates are no root: both remainders at once, on the same P, in two independent
-  // chains. Only a root, whose deflation changes P, takes the one-by-one path.
-  long double atPlus = 0;
-  long double atMinus = 0;
-  for (int i = P.degree; i >= 0; --i) {
-    atPlus = atPlus * plus + P.coef[i];
-    atMinus = atMinus * minus + P.coef[i];
-  }
-  if (IsRoot(atPlus)) {
+  // Most candidates are no root: both remainders at once, on the same P. Only a root, whose
+  // deflation changes P, takes the one-by-one path.
+  const std::array<long double, 2> remainders = HornerValues<2>(P, {plus, minus});
+  if (IsRoot(remainders[0])) {
     TryRealRoot(work, plus, method);
     TryRealRoot(work, minus, method);
-  } else if (IsRoot(atMinus)) {
+  } else if (IsRoot(remainders[1])) {
     TryRealRoot(work, minus, method);
   }
 }

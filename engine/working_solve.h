@@ -1,6 +1,7 @@
 // The solve in progress, which every method works on: the polynomial still being deflated and
 // the table of the roots already divided out of it. Appending a root never deflates: each
-// method divides its roots out itself.
+// method divides its roots out itself. P.degree <= kMaxDegree throughout, as SolvePolynomial
+// admits no other equation, and no method checks it again.
 #ifndef TORNAL_ENGINE_WORKING_SOLVE_H_
 #define TORNAL_ENGINE_WORKING_SOLVE_H_
 

@@ -188,6 +188,10 @@ bool SameRoot(const Root& a, const Root& b) {
 void CheckResult(const Polynomial& P, const RootTable& RT, const RootTable& untouched) {
   Check(RT.complete == 0 || RT.complete == 1, "complete is 0 or 1", 0);
   if (P.degree > kMaxDegree) Check(RT.complete == 0, "a degree beyond the table is refused", 0);
+  // Solved or not, the slots above the degree are as the caller left them.
+  for (int i = P.degree + 1; i <= kMaxDegree; ++i) {
+    Check(SameRoot(RT.roots[i], untouched.roots[i]), "no root beyond the degree", i);
+  }
   if (RT.complete == 0) {
     Check(RT.count == 0, "a failed solve has no roots", 0);
     return;
@@ -199,10 +203,6 @@ void CheckResult(const Polynomial& P, const RootTable& RT, const RootTable& unto
     // kFirstDegree is the last of the seven methods.
     Check(root.method <= Method::kFirstDegree, "method is one of the seven", i);
     Check(std::strlen(MethodTag(root.method)) == 5, "tag has five letters", i);
-  }
-  // Exactly degree roots: the slots after them are as the caller left them.
-  for (int i = P.degree + 1; i <= kMaxDegree; ++i) {
-    Check(SameRoot(RT.roots[i], untouched.roots[i]), "no root beyond the degree", i);
   }
 }
 

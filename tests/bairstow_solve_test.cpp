@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "engine/effort_settings.h"
 #include "engine/tolerances.h"
 #include "engine/try_quadratic_factor.h"
 #include "tests/polynomial_of.h"
@@ -133,7 +134,7 @@ bool PlainAttempt(WorkingSolve& work, long double r, long double s) {
   return false;
 }
 
-bool PlainBairstowSolve(WorkingSolve& work, std::uint8_t limit) {
+bool PlainBairstowSolve(WorkingSolve& work, std::int32_t limit) {
   for (int attempt = 0; attempt <= limit; ++attempt) {
     const BairstowFactor start = BairstowStartOf(attempt);
     if (PlainAttempt(work, start.r, start.s)) return true;
@@ -153,7 +154,8 @@ TEST(BairstowSolveTest, SameAsTheTwoRecurrencesOneAfterTheOther) {
       P.coef[i] = kind == 0 ? c : kind == 1 ? c / draw(1, 97) : c * std::pow(10.0L, draw(-6, 6));
     }
     if (P.coef[P.degree] == 0) P.coef[P.degree] = 1;
-    const std::uint8_t limit = draw(0, 1) == 0 ? 10 : 80;
+    const std::int32_t limit =
+        draw(0, 1) == 0 ? kLowEffort.bairstowLimit : kHighEffort.bairstowLimit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         P, RootTable{}, [limit](WorkingSolve& work) { return BairstowSolve(work, limit); },

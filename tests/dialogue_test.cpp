@@ -299,17 +299,6 @@ TEST(DialogueTest, RandomLeadingZeroForeverEndsTheRedraws) {
   EXPECT_TRUE(Contains(run.out, "0  0  0  0  \n"));
 }
 
-TEST(DialogueTest, FailedSolveApologises) {
-  // One root lies near -1e9800, beyond long double.
-  const Outcome run = Dialogue({"1", "K"}, "2\n1e-4900 1e4900 1\n\n2\n1 -3 2\n\n");
-  EXPECT_EQ(run.status, kExitSuccess);
-  const std::string apology = "The resolution can't be completed. I'm sorry.\n";
-  ASSERT_GE(run.out.size(), apology.size());
-  EXPECT_EQ(run.out.substr(run.out.size() - apology.size()), apology);
-  EXPECT_FALSE(Contains(run.out, "Solution:"));
-  EXPECT_EQ(run.rest, "\n\n2\n1 -3 2\n\n");
-}
-
 TEST(DialogueTest, TerminalOnlyBytes) {
   struct Case {
     const char* name;

@@ -9,8 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/effort_settings.h"
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_quadratic_factor.h"
 #include "tests/polynomial_of.h"
@@ -42,7 +44,7 @@ struct Pair {
 struct Case {
   const char* name;
   Coefficients P;
-  std::uint16_t gaussLimit;
+  std::int32_t gaussLimit;
   std::vector<Pair> roots;  // appended, in order, all tagged kGauss
   Coefficients after;       // P afterwards
   bool tryAgain;
@@ -118,11 +120,11 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
 // is used. run() is false once the pass has ended early.
 struct PlainGaussPass {
   WorkingSolve& work;
-  Int32List L{};
+  IntegerPolynomial L{};
   std::int64_t S = 0;
 
   std::int32_t RootOfConstant() const {
-    return Trunc(std::sqrt(std::fabs(static_cast<long double>(L.item[0]))));
+    return Trunc(std::sqrt(std::fabs(static_cast<long double>(L.coef[0]))));
   }
 
   bool Offer(std::int64_t r, std::int64_t c, std::int64_t v) {
@@ -135,28 +137,28 @@ struct PlainGaussPass {
     for (int k = 0; k <= P.degree; ++k) {
       const long double rounded = Round(P.coef[k]);
       if (!(std::fabs(rounded) <= kLargestInt32)) return false;
-      L.item[k] = static_cast<std::int32_t>(rounded);
+      L.coef[k] = static_cast<std::int32_t>(rounded);
     }
     S /= v;
     return true;
   }
 
   bool Complex(std::int64_t r, std::int64_t c) {
-    const std::int64_t l0 = L.item[0];
+    const std::int64_t l0 = L.coef[0];
     const std::int64_t v = c + 1 - 2 * r;
-    if (l0 % c != 0 || (L.item[1] + 2 * r * (l0 / c)) % c != 0 || S % v != 0) return true;
+    if (l0 % c != 0 || (L.coef[1] + 2 * r * (l0 / c)) % c != 0 || S % v != 0) return true;
     return Offer(r, c, v);
   }
 
-  bool Run(std::uint16_t gaussLimit) {
+  bool Run(std::int32_t gaussLimit) {
     const std::int32_t m1 = std::min<std::int32_t>(
         gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(std::fabs(
-                        static_cast<long double>(L.item[0]))))));
+                        static_cast<long double>(L.coef[0]))))));
     for (std::int64_t m = 1; m <= m1; ++m) {
-      if (L.item[0] % m == 0 && S % (m * m + 1) == 0 && !Offer(0, m * m, m * m + 1)) return false;
+      if (L.coef[0] % m == 0 && S % (m * m + 1) == 0 && !Offer(0, m * m, m * m + 1)) return false;
     }
     const std::int32_t m2 = std::min<std::int32_t>(
-        gaussLimit, Trunc(std::sqrt(std::fabs(static_cast<long double>(L.item[0])) / 2)) + 1);
+        gaussLimit, Trunc(std::sqrt(std::fabs(static_cast<long double>(L.coef[0])) / 2)) + 1);
     for (std::int64_t a = 1; a <= m2; ++a) {
       const std::int32_t m3 = std::min<std::int32_t>(gaussLimit, RootOfConstant());
       for (std::int64_t b = 1; b <= m3; ++b) {
@@ -170,12 +172,12 @@ struct PlainGaussPass {
   }
 };
 
-bool PlainGaussSearch(WorkingSolve& work, std::uint16_t gaussLimit) {
-  const std::optional<Int32List> integers = IntegerizeCoefficients(work.P);
+bool PlainGaussSearch(WorkingSolve& work, std::int32_t gaussLimit) {
+  const std::optional<IntegerPolynomial> integers = IntegerizeCoefficients(work.P);
   if (!integers) return false;
   PlainGaussPass pass{work, *integers};
   long double sum = 0;
-  for (int k = 0; k <= work.P.degree; ++k) sum = sum + pass.L.item[k];
+  for (int k = 0; k <= work.P.degree; ++k) sum = sum + pass.L.coef[k];
   if (!(std::fabs(sum) <= kLargestInt32)) return false;
   pass.S = Trunc(sum);
   const std::uint8_t startCount = work.RT.count;
@@ -206,7 +208,8 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
     if (draw(0, 9) == 0) {
       for (int i = 0; i <= poly.degree; ++i) poly.coef[i] /= 4;
     }
-    const std::uint16_t gaussLimit = draw(0, 1) == 0 ? 50 : 200;
+    const std::int32_t gaussLimit =
+        draw(0, 1) == 0 ? kLowEffort.gaussLimit : kHighEffort.gaussLimit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         poly, RootTable{},

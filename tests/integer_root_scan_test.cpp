@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/effort_settings.h"
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/tolerances.h"
@@ -41,7 +42,7 @@ const std::vector<long double> kTwentyRootsFound = {0, 1, -1, 2, -2, 3, -3, 4, -
 struct ScanCase {
   const char* name;
   Polynomial P;
-  std::uint8_t limit;
+  std::int32_t limit;
   std::vector<long double> roots;      // appended, in order, all tagged kInteger
   std::vector<long double> remaining;  // P afterwards, decreasing powers
 };
@@ -148,7 +149,7 @@ TEST(IntegerRootScanTest, SolvesWhatTheClosedFormsFinish) {
 }
 
 // The scan as it reads: every k, with the constant term's filter worked out for each.
-void PlainIntegerRootScan(WorkingSolve& work, std::uint8_t limit) {
+void PlainIntegerRootScan(WorkingSolve& work, std::int32_t limit) {
   const Polynomial& P = work.P;
   bool isInt = true;
   for (int i = 0; i <= P.degree; ++i) {
@@ -205,7 +206,8 @@ TEST(IntegerRootScanTest, SameAsThePlainScan) {
     }
     if (P.degree == 0) continue;
     if (draw(0, 9) == 0) P.coef[draw(0, P.degree)] += 0.5L;
-    const std::uint8_t limit = draw(0, 1) == 0 ? 50 : 100;
+    const std::int32_t limit =
+        draw(0, 1) == 0 ? kLowEffort.integerScanLimit : kHighEffort.integerScanLimit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         P, RootTable{}, [limit](WorkingSolve& work) { IntegerRootScan(work, limit); },

@@ -52,11 +52,12 @@ TEST(IntegerizeCoefficientsTest, IntegersOrACommonMultiplier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Polynomial P = c.P;
-    const std::optional<Int32List> list = IntegerizeCoefficients(P);
+    const std::optional<IntegerPolynomial> list = IntegerizeCoefficients(P);
     ASSERT_TRUE(list);
     ASSERT_EQ(P.degree, c.after.degree);
+    EXPECT_EQ(list->degree, P.degree);
     for (int i = 0; i <= P.degree; ++i) {
-      EXPECT_EQ(list->item[i], c.list[P.degree - i]) << "item " << i;
+      EXPECT_EQ(list->coef[i], c.list[P.degree - i]) << "coef " << i;
       EXPECT_EQ(P.coef[i], c.after.coef[i]) << "coef " << i;
     }
   }

@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/effort_settings.h"
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
+#include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_rational_candidate.h"
 #include "tests/polynomial_of.h"
@@ -20,13 +22,13 @@
 namespace tornal {
 namespace {
 
-constexpr std::uint16_t kEffort0Limit = 1000;
-constexpr std::uint16_t kEffort1Limit = 10000;
+constexpr std::int32_t kEffort0Limit = kLowEffort.rationalLimit;
+constexpr std::int32_t kEffort1Limit = kHighEffort.rationalLimit;
 
 struct Case {
   const char* name;
   Polynomial P;
-  std::uint16_t limit;
+  std::int32_t limit;
   std::vector<long double> roots;  // appended, in order, all tagged kRational
   Polynomial after;                // P afterwards
   bool tryAgain;
@@ -106,7 +108,7 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
 }
 
 // The search as it reads: every divisor by trial division, every pair through the screens.
-void PlainListDivisors(std::int32_t value, std::uint16_t limit, std::vector<std::int32_t>& list) {
+void PlainListDivisors(std::int32_t value, std::int32_t limit, std::vector<std::int32_t>& list) {
   list = {value};
   const std::int32_t bound = std::min<std::int32_t>(limit, value / 2);
   for (std::int32_t k = 1; k <= bound && list.size() < 1000; ++k) {
@@ -114,7 +116,7 @@ void PlainListDivisors(std::int32_t value, std::uint16_t limit, std::vector<std:
   }
 }
 
-bool PlainRationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
+bool PlainRationalRootSearch(WorkingSolve& work, std::int32_t limit) {
   Polynomial& P = work.P;
   const std::uint8_t startCount = work.RT.count;
   while (P.coef[0] == 0 && P.degree >= 1 && work.RT.count < kMaxDegree) {
@@ -122,21 +124,21 @@ bool PlainRationalRootSearch(WorkingSolve& work, std::uint16_t limit) {
     --P.degree;
     for (int i = 0; i <= P.degree; ++i) P.coef[i] = P.coef[i + 1];
   }
-  const std::optional<Int32List> integerized = IntegerizeCoefficients(P);
+  const std::optional<IntegerPolynomial> integerized = IntegerizeCoefficients(P);
   if (!integerized) return false;
-  const Int32List& integers = *integerized;
+  const IntegerPolynomial& integers = *integerized;
   const int d = P.degree;
   TryRationalCandidate(work, 1, 1, Method::kRational);
   std::int64_t s1 = 0;
   std::int64_t s2 = 0;
   for (int i = 0; i <= d; ++i) {
-    s1 += integers.item[i];
-    s2 += i % 2 == 0 ? integers.item[i] : -static_cast<std::int64_t>(integers.item[i]);
+    s1 += integers.coef[i];
+    s2 += i % 2 == 0 ? integers.coef[i] : -static_cast<std::int64_t>(integers.coef[i]);
   }
   std::vector<std::int32_t> numerators;
   std::vector<std::int32_t> denominators;
-  PlainListDivisors(std::abs(integers.item[0]), limit, numerators);
-  PlainListDivisors(std::abs(integers.item[d]), limit, denominators);
+  PlainListDivisors(std::abs(integers.coef[0]), limit, numerators);
+  PlainListDivisors(std::abs(integers.coef[d]), limit, denominators);
   for (std::int64_t p : numerators) {
     for (std::int64_t q : denominators) {
       if (P.degree == 0) break;
@@ -189,7 +191,7 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     if (draw(0, 7) == 0) {
       for (int i = 0; i <= P.degree; ++i) P.coef[i] /= 8;  // integers only after a multiplier
     }
-    const std::uint16_t limit = draw(0, 1) == 0 ? 1000 : 10000;
+    const std::int32_t limit = draw(0, 1) == 0 ? kEffort0Limit : kEffort1Limit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         P, RootTable{}, [limit](WorkingSolve& work) { return RationalRootSearch(work, limit); },

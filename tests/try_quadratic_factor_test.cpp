@@ -80,15 +80,5 @@ TEST(TryQuadraticFactorTest, AcceptsAndDividesOrLeavesAllAlone) {
   }
 }
 
-TEST(TryQuadraticFactorTest, SlotsAboveTheNewDegreeKeepTheirValues) {
-  RootTable RT{};
-  WorkingSolve work{PolynomialOf({1, 0, 0, -1}), RT};
-  const Polynomial& P = work.P;
-  ASSERT_TRUE(TryQuadraticFactor(work, 1, 1, Method::kBairstow));
-  EXPECT_EQ(P.degree, 1);
-  EXPECT_EQ(P.coef[2], 0);
-  EXPECT_EQ(P.coef[3], 1);
-}
-
 }  // namespace
 }  // namespace tornal

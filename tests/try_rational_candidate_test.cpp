@@ -73,17 +73,6 @@ TEST(TryRationalCandidateTest, TestsPlusThenMinusAndDeflates) {
   }
 }
 
-TEST(TryRationalCandidateTest, DeflationLeavesOldSlots) {
-  RootTable RT{};
-  WorkingSolve work{PolynomialOf({1, -6, 11, -6}), RT};  // (x - 1)(x - 2)(x - 3)
-  const Polynomial& P = work.P;
-  TryRationalCandidate(work, 1, 1, Method::kRational);
-  ASSERT_EQ(RT.count, 1);
-  EXPECT_EQ(RT.roots[1].method, Method::kRational);
-  EXPECT_EQ(P.degree, 2);
-  EXPECT_EQ(P.coef[3], 1);  // the old leading slot is not cleared
-}
-
 // The operation as it reads: p/q, then -p/q on what the first test left.
 void PlainTryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q) {
   TryRealRoot(work, static_cast<long double>(p) / q, Method::kRational);

@@ -1,0 +1,123 @@
+// tornal --batch beside the dialogue on every equation of the regression corpus: where the
+// cascade solves it, the batch lists the dialogue's roots in the dialogue's order with its
+// methods, and each test letter is the dialogue's test applied to the value the batch writes,
+// read back from its text, which is the certified value bit for bit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "answer/answer.h"
+#include "answer/verification_letter.h"
+#include "console/batch.h"
+#include "tests/regression/corpus_line.h"
+
+namespace tornal {
+namespace {
+
+struct ReadRoot {
+  long double re;
+  long double im;
+  char test;
+  std::string method;
+};
+
+struct ReadRecord {
+  std::string outcome;
+  std::vector<ReadRoot> roots;
+};
+
+// The text after key in object from at on, up to the next delimiter.
+std::string ValueAfter(const std::string& object, const std::string& key, std::size_t& at) {
+  at = object.find(key, at);
+  if (at == std::string::npos) return {};
+  at += key.size();
+  const std::size_t end = object.find_first_of(",}\"", at);
+  return object.substr(at, end - at);
+}
+
+// A record as the batch writes it, its numbers read back by strtold.
+ReadRecord ReadJsonRecord(const std::string& object) {
+  ReadRecord record;
+  std::size_t at = 0;
+  record.outcome = ValueAfter(object, "\"outcome\":\"", at);
+  for (;;) {
+    ReadRoot root;
+    const std::string re = ValueAfter(object, "{\"re\":", at);
+    if (at == std::string::npos) break;
+    root.re = std::strtold(re.c_str(), nullptr);
+    root.im = std::strtold(ValueAfter(object, "\"im\":", at).c_str(), nullptr);
+    root.test = ValueAfter(object, "\"test\":\"", at)[0];
+    root.method = ValueAfter(object, "\"method\":\"", at);
+    record.roots.push_back(root);
+  }
+  return record;
+}
+
+// The equation in decreasing powers, every coefficient in hexadecimal: its exact bits.
+std::string CoefficientLine(const Polynomial& equation) {
+  std::string line;
+  for (int i = equation.degree; i >= 0; --i) {
+    char number[64];
+    std::snprintf(number, sizeof number, "%La", equation.coef[i]);
+    (line += number) += i > 0 ? " " : "";
+  }
+  return line;
+}
+
+TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
+  std::ifstream corpus(TORNAL_REGRESSION_CORPUS);
+  ASSERT_TRUE(corpus) << "cannot read " << TORNAL_REGRESSION_CORPUS;
+  std::vector<Polynomial> equations;
+  std::string input;
+  for (std::string line; std::getline(corpus, line);) {
+    regression::CorpusEquation entry;
+    ASSERT_TRUE(ReadEquationText(line.substr(0, line.find(regression::kResultMark)), entry));
+    equations.push_back(entry.equation);
+    input += CoefficientLine(entry.equation) + "\n";
+  }
+  ASSERT_FALSE(equations.empty());
+  for (const std::uint8_t effort : {0, 1}) {
+    SCOPED_TRACE(effort == 0 ? "effort 0" : "effort 1");
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunBatch({"--batch", "--format=json", "--effort=" + std::to_string(effort)},
+                                {in, out, err});
+    EXPECT_EQ(status, 0) << err.str();
+    std::istringstream records(out.str());
+    int solved = 0;
+    for (std::size_t i = 0; i < equations.size(); ++i) {
+      std::string object;
+      ASSERT_TRUE(std::getline(records, object)) << "no record for line " << i + 1;
+      const Answer dialogue = AnswerEquation(equations[i], effort);
+      if (dialogue.outcome != Outcome::kSolved) continue;
+      ++solved;
+      SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + CoefficientLine(equations[i]));
+      const ReadRecord batch = ReadJsonRecord(object);
+      EXPECT_EQ(batch.outcome, "solved");
+      ASSERT_EQ(batch.roots.size(), static_cast<std::size_t>(dialogue.count)) << object;
+      const Polynomial reversed = ReversedEquation(dialogue.solved);
+      const CertifiedAnswer certified = CertifyEquation(equations[i], effort);
+      for (int k = 0; k < dialogue.count; ++k) {
+        // The digits give back the certified value itself.
+        EXPECT_TRUE(batch.roots[k].re == certified.roots[k].re &&
+                    batch.roots[k].im == certified.roots[k].im &&
+                    std::signbit(batch.roots[k].re) == std::signbit(certified.roots[k].re))
+            << "root " << k + 1 << ": " << object;
+        EXPECT_EQ(batch.roots[k].method, MethodTag(dialogue.roots[k].method)) << "root " << k + 1;
+        EXPECT_EQ(batch.roots[k].test, VerificationLetter(dialogue.solved, reversed,
+                                                          batch.roots[k].re, batch.roots[k].im))
+            << "root " << k + 1 << ": " << object;
+      }
+    }
+    EXPECT_GT(solved, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,0 +1,228 @@
+// tornal --batch in process: its sources, records and statuses, on string streams and files
+// in a fresh directory.
+#include "console/batch.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/batch_line_input.h"
+#include "console/batch_usage.h"
+#include "console/stream_errors.h"
+
+namespace tornal {
+namespace {
+
+const char kHeader[] = "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n";
+const char kFileHeader[] =
+    "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n";
+
+struct BatchResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Files are made in a fresh directory; "$D" in arguments and expectations stands for it.
+class BatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tornal-batch-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    for (const std::string& path : made_) std::remove(path.c_str());
+    std::remove(dir_.c_str());
+  }
+
+  std::string Expand(const std::string& text) const {
+    std::string expanded = text;
+    for (std::size_t at; (at = expanded.find("$D")) != std::string::npos;) {
+      expanded.replace(at, 2, dir_);
+    }
+    return expanded;
+  }
+
+  void Make(const std::string& name, const std::string& content) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    made_.push_back(path);
+  }
+
+  BatchResult Run(std::vector<std::string> arguments, const std::string& input,
+                  std::streambuf* inBuffer = nullptr, std::streambuf* outBuffer = nullptr) {
+    for (std::string& argument : arguments) argument = Expand(argument);
+    std::istringstream inText(input);
+    std::istream in(inBuffer != nullptr ? inBuffer : inText.rdbuf());
+    std::ostringstream outText, err;
+    std::ostream out(outBuffer != nullptr ? outBuffer : outText.rdbuf());
+    const int status = RunBatch(arguments, {in, out, err});
+    return {status, outText.str(), err.str()};
+  }
+
+  std::string dir_;
+  std::vector<std::string> made_;
+};
+
+// Integer roots are proven exact: radius 0. Every kind of line but the solved and the
+// fallback ones, in every source; -e equations first, numbered apart.
+TEST_F(BatchTest, AnswersEverySourceInOrder) {
+  Make("a", "5\n# a comment\n\n0 0\r\n");
+  Make("b", "x^2 - 3x + 2 = 0\n1 x^^2\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"one file: no file column",
+       {"--batch", "$D/a"},
+       "",
+       0,
+       std::string(kHeader) + "1\t0\tconstant\t\t\t\t\t\t\t\n4\t0\tzero\t\t\t\t\t\t\t\n",
+       ""},
+      {"no file: standard input",
+       {"--batch", "--effort=0"},
+       "1 -1\n",
+       0,
+       std::string(kHeader) + "1\t1\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n",
+       ""},
+      {"-e, files and standard input",
+       {"--batch", "-e", "1 -3 2", "-e", "", "--equation=?", "$D/a", "-", "$D/b"},
+       "7\n",
+       65,
+       std::string(kFileHeader) + "-e\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
+                                  "-e\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
+                                  "-e\t3\t\terror\t\t\t\t\t\t\t\n"
+                                  "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\n"
+                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\n"
+                                  "-\t1\t0\tconstant\t\t\t\t\t\t\t\n"
+                                  "$D/b\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
+                                  "$D/b\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
+                                  "$D/b\t2\t\terror\t\t\t\t\t\t\t\n",
+       "tornal: -e:3: column 1: bad number \"?\"\n"
+       "tornal: $D/b:2: column 5: expected a power from 0 to 30, found \"^\"\n"},
+      {"-e alone leaves standard input unread",
+       {"--batch", "--format=json", "-e", "0"},
+       "1 -1\n",
+       0,
+       "{\"line\":1,\"degree\":0,\"outcome\":\"zero\",\"roots\":[]}\n",
+       ""},
+      {"JSON, the message in the record",
+       {"--batch", "--format", "json", "$D/b", "$D/a"},
+       "",
+       65,
+       "{\"file\":\"$D/b\",\"line\":1,\"degree\":2,\"outcome\":\"solved\",\"roots\":["
+       "{\"re\":1,\"im\":0,\"radius\":0,\"multiplicity\":1,\"test\":\"R\",\"method\":\"Integ\"},"
+       "{\"re\":2,\"im\":0,\"radius\":0,\"multiplicity\":1,\"test\":\"R\",\"method\":\"Integ\"}]}\n"
+       "{\"file\":\"$D/b\",\"line\":2,\"outcome\":\"error\",\"message\":"
+       "\"column 5: expected a power from 0 to 30, found \\\"^\\\"\"}\n"
+       "{\"file\":\"$D/a\",\"line\":1,\"degree\":0,\"outcome\":\"constant\",\"roots\":[]}\n"
+       "{\"file\":\"$D/a\",\"line\":4,\"degree\":0,\"outcome\":\"zero\",\"roots\":[]}\n",
+       "tornal: $D/b:2: column 5: expected a power from 0 to 30, found \"^\"\n"},
+      {"a file that cannot be opened or read: the others still answered",
+       {"--batch", "$D/missing", "$D", "$D/a"},
+       "",
+       74,
+       std::string(kFileHeader) + "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\n"
+                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\n",
+       "tornal: cannot open $D/missing: No such file or directory\n"
+       "tornal: cannot read $D: Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchResult result = Run(c.arguments, c.input);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, Expand(c.out));
+    EXPECT_EQ(result.err, Expand(c.err));
+  }
+}
+
+TEST_F(BatchTest, HelpVersionAndBadCommandLines) {
+  std::ostringstream usage;
+  WriteBatchUsage(usage);
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--batch", "--help", "$D/missing"}, 0, usage.str(), ""},
+      {{"--batch", "--version"}, 0, std::string("tornal ") + TORNAL_VERSION + "\n", ""},
+      {{"--batch", "--format=xml", "--help"},
+       64,
+       "",
+       "tornal: bad value \"xml\" for --format: tsv or json\n"},
+      {{"--batchx"}, 64, "", "tornal: unknown option \"--batchx\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const BatchResult result = Run(c.arguments, "1 -1\n");
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST_F(BatchTest, ALineTooLongIsAnErrorRecord) {
+  const BatchResult result =
+      Run({"--batch", "--format=json"}, std::string(kMaxBatchLineLength + 1, '1') + "\n1 -1\n");
+  EXPECT_EQ(result.status, 65);
+  EXPECT_EQ(result.out,
+            "{\"line\":1,\"outcome\":\"error\",\"message\":\"the line is longer than 1048576 "
+            "bytes\"}\n"
+            "{\"line\":2,\"degree\":1,\"outcome\":\"solved\",\"roots\":[{\"re\":1,\"im\":0,"
+            "\"radius\":0,\"multiplicity\":1,\"test\":\"R\",\"method\":\"Integ\"}]}\n");
+  EXPECT_EQ(result.err, "tornal: -:1: the line is longer than 1048576 bytes\n");
+}
+
+// Standard input fails after one line; the file after it is still read.
+class FailingInput : public std::stringbuf {
+ public:
+  FailingInput() : std::stringbuf("1 -1\n") {}
+
+ protected:
+  int_type underflow() override {
+    const int_type c = std::stringbuf::underflow();
+    if (traits_type::eq_int_type(c, traits_type::eof())) throw ReadError(EIO);
+    return c;
+  }
+};
+
+class FailingOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { throw WriteError(ENOSPC); }
+};
+
+TEST_F(BatchTest, ReadAndWriteErrors) {
+  Make("a", "0\n");
+  FailingInput input;
+  const BatchResult read = Run({"--batch", "--format=json", "-", "$D/a"}, "", &input);
+  EXPECT_EQ(read.status, 74);
+  EXPECT_EQ(read.out,
+            Expand("{\"file\":\"-\",\"line\":1,\"degree\":1,\"outcome\":\"solved\",\"roots\":[{"
+                   "\"re\":1,\"im\":0,\"radius\":0,\"multiplicity\":1,\"test\":\"R\","
+                   "\"method\":\"Integ\"}]}\n"
+                   "{\"file\":\"$D/a\",\"line\":1,\"degree\":0,\"outcome\":\"zero\","
+                   "\"roots\":[]}\n"));
+  EXPECT_EQ(read.err, "tornal: cannot read the input: Input/output error\n");
+
+  FailingOutput output;
+  const BatchResult write = Run({"--batch", "$D/a"}, "", nullptr, &output);
+  EXPECT_EQ(write.status, 74);
+  EXPECT_EQ(write.err, "tornal: cannot write the output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace tornal

@@ -1,0 +1,93 @@
+#include "console/decimal_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace tornal {
+namespace {
+
+// printf's digits and exponent, in the rounding mode given: the reference, correctly rounded.
+std::string Printed(long double magnitude, int count, int mode) {
+  char text[64];
+  const int previous = std::fegetround();
+  std::fesetround(mode);
+  std::snprintf(text, sizeof text, "%.*Le", count - 1, magnitude);
+  std::fesetround(previous);
+  return text;
+}
+
+std::string Rounded(long double magnitude, int count, DigitRounding rounding) {
+  char digits[21];
+  const std::optional<int> exponent = RoundDecimalDigits(magnitude, count, rounding, digits);
+  if (!exponent) return "outside";
+  std::string text(1, digits[0]);
+  if (count > 1) text += "." + std::string(digits + 1, static_cast<std::size_t>(count - 1));
+  char power[16];
+  std::snprintf(power, sizeof power, "e%c%02d", *exponent < 0 ? '-' : '+', std::abs(*exponent));
+  return text + power;
+}
+
+TEST(RoundDecimalDigitsTest, AgreesWithTheCorrectlyRoundedPrintf) {
+  std::mt19937_64 random(20261224);
+  constexpr int kValues = 6000;
+  int done = 0;
+  for (int k = 0; k < kValues; ++k) {
+    // Significands of every kind, powers across the range done here and a little beyond it;
+    // a quarter of them short decimals, where ties and exact digits come.
+    const long double fraction = static_cast<long double>(random() | 1ULL << 63) / 0x1p64L;
+    long double magnitude = std::ldexp(fraction, static_cast<int>(random() % 300) - 230);
+    if (k % 4 == 0) {
+      magnitude = std::ldexp(static_cast<long double>(random() % 100000 + 1),
+                             -static_cast<int>(random() % 70));
+    }
+    for (const int count : {21, 20, 2, 1}) {
+      const std::string upward = Rounded(magnitude, count, DigitRounding::kUp);
+      if (upward == "outside") continue;
+      ++done;
+      SCOPED_TRACE(Printed(magnitude, 30, FE_TONEAREST));
+      EXPECT_EQ(upward, Printed(magnitude, count, FE_UPWARD));
+      EXPECT_EQ(Rounded(magnitude, count, DigitRounding::kNearestEven),
+                Printed(magnitude, count, FE_TONEAREST));
+    }
+  }
+  EXPECT_GT(done, kValues);
+}
+
+TEST(RoundDecimalDigitsTest, LeavesTheRestToTheCLibrary) {
+  const long double one = 1;
+  struct Case {
+    long double magnitude;
+    int count;
+    bool done;
+  };
+  const Case cases[] = {
+      // The ends of the range done here, and beyond them.
+      {999999999999999999936.0L, 21, true},
+      {1e21L, 21, false},
+      {1e-44L, 21, true},
+      {1e-50L, 21, false},
+      {99, 2, true},
+      {100, 2, false},
+      {1e-63L, 2, true},
+      {1e-70L, 2, false},
+      // Subnormals and the far ends.
+      {std::ldexp(one, -16445), 2, false},
+      {1e300L, 21, false},
+      {1e-300L, 21, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Printed(c.magnitude, c.count, FE_TONEAREST));
+    const std::string rounded = Rounded(c.magnitude, c.count, DigitRounding::kNearestEven);
+    EXPECT_EQ(rounded, c.done ? Printed(c.magnitude, c.count, FE_TONEAREST) : "outside");
+  }
+}
+
+}  // namespace
+}  // namespace tornal

@@ -10,9 +10,9 @@
 namespace tornal {
 namespace {
 
-// Sweeps after the cascade, whose roots are already close: the corrections stop shrinking
-// within two or three.
-constexpr int kPolishSweeps = 8;
+// Sweeps after the cascade. Its roots are mostly settled after one; a root the cascade left
+// far off (an exact method's value that is not a root) goes on like the fallback's.
+constexpr int kPolishSweeps = 200;
 // Sweeps of the fallback from its starts; the roots it leaves unsettled still get radii.
 constexpr int kFallbackSweeps = 200;
 

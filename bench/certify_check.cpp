@@ -354,6 +354,11 @@ int Report(const std::vector<EquationSet>& sets, const std::vector<Job>& jobs,
                 f.realWithImaginaryPart, f.errors.Text().c_str(), f.radii.Text().c_str(),
                 1e6 * f.certifySeconds / n, 1e6 * f.referenceSeconds / n);
   }
+  std::printf(
+      "viol: solves with violations; fallbk: answers of the fallback; inf: radii of +inf; undec:\n"
+      "inclusions or overlaps the balls left undecided; realI: isolated discs holding a real root\n"
+      "and reaching the real axis with an imaginary part not 0; us/eq: CertifyEquation's time;\n"
+      "arb us: the reference's time (both per equation, on --jobs threads at once)\n");
   if (o.worst) {
     std::printf("\nthe largest isolated error per class\n");
     for (std::size_t s = 0; s < sets.size(); ++s) {

@@ -22,6 +22,8 @@ constexpr long double kNearNoise = 512 * 0x1p-64L;
 // Where the noise of a value could move its root by less than this (relative), well inside
 // the error the answer aims at (1e-18), the plain value is kept.
 constexpr long double kLastBits = 0x1p-61L;
+// A Newton correction below this relative size changes at most the last bit.
+constexpr long double kNegligible = 0x1p-66L;
 // A correction below this relative size is the last one a root needs.
 constexpr long double kLastCorrection = 0x1p-40L;
 
@@ -101,6 +103,13 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         next[i] = AccurateStep(P, z[i], at);
         continue;
       }
+      const Complex N = at.value / at.derivative;
+      // A Newton correction below the last bits: so is Aberth's (at most twice it while
+      // |N·S| <= 1/2), and the sum is spared.
+      if (Size(N) <= kNegligible * Size(z[i])) {
+        settled[i] = true;
+        continue;
+      }
       Complex S{0, 0};
       bool coincides = false;
       for (int j = 0; j < count && !coincides; ++j) {
@@ -109,7 +118,6 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         coincides = d.re == 0 && d.im == 0;
         if (!coincides) S = S + Complex{1, 0} / d;
       }
-      const Complex N = at.value / at.derivative;
       Complex delta = N / (Complex{1, 0} - N * S);
       if (z[i].im == 0) delta.im = 0;
       const long double size = Size(delta);

@@ -48,11 +48,12 @@ struct Answer {
 // Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
 Answer AnswerEquation(const Polynomial& equation, std::uint8_t effort);
 
-// A root with a proven disc around it. Every connected component of overlapping discs
-// (|z_i − z_j| <= radius_i + radius_j) holds exactly as many roots of the equation, counted
-// with multiplicity, as it has discs; multiplicity is that number. radius is +inf where no
-// bound could be proven, 0 where the root is proven exact. A root whose disc is isolated and
-// centred on the real axis is real, and its im is exactly 0.
+// A root with a proven disc around it, about re + im·i exactly as stored. Every connected
+// component of overlapping discs (|z_i − z_j| <= radius_i + radius_j) holds exactly as many
+// roots of the equation, counted with multiplicity, as it has discs; multiplicity is that
+// number. The roots of a cluster the arithmetic cannot tell apart may share one value and one
+// disc. radius is +inf where no bound could be proven, 0 where the root is proven exact. A
+// root whose disc is isolated and centred on the real axis is real, and its im is exactly 0.
 struct CertifiedRoot {
   long double re;
   long double im;

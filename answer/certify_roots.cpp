@@ -1,10 +1,12 @@
 // The order of the proof: the exact roots first (proven in integers, divided out); the others
-// polished on the equation and enclosed by the Gerschgorin discs of the Weierstrass
-// corrections on what is left of it (WeierstrassBounds: every component of k discs holds
-// exactly k roots); then each component made as small as its proof allows: a cluster by
-// Pellet's test about its centre, a lone disc by the scaled Gerschgorin discs
-// (IsolatedRadius), a lone disc across the real axis moved onto it. Every replacement disc is
-// proven apart from all the others, so the count of every component stays proven.
+// polished and enclosed on what is left of the equation, by the Gerschgorin discs of their
+// Weierstrass corrections (WeierstrassBounds: every component of k discs holds exactly k
+// roots); then each component made as small as its proof allows: a cluster by Pellet's test
+// about its centre (group by group where it holds several), a lone disc by the scaled
+// Gerschgorin discs (IsolatedRadius), a lone disc across the real axis moved onto it. Every
+// replacement disc is proven apart from all the others, so the count of every component
+// stays proven. Where a cluster or (in the fallback) any disc holds an exact root, the proof
+// is run again with it divided out.
 #include "answer/certify_roots.h"
 
 #include <cmath>
@@ -70,12 +72,14 @@ bool SpreadCoinciding(const Polynomial& Q, Complex* node, int count) {
     for (int j = i + 1; j < count; ++j) group += node[j] == node[i];
     if (group == 1) continue;
     spread = true;
-    const Complex c = node[i];
-    long double r = PelletTest(Q, c, group, std::numeric_limits<long double>::max()).radius;
+    const Complex value = node[i];
+    const PelletDisc disc = PelletTest(Q, value, group, std::numeric_limits<long double>::max());
+    const Complex c = disc.radius > 0 ? disc.centre : value;
+    long double r = disc.radius;
     if (r == 0) r = (Modulus(c) + 0x1p-16000L) * kFallbackSpread;
     int k = 0;
     for (int j = i; j < count; ++j) {
-      if (!(node[j] == c)) continue;
+      if (!(node[j] == value)) continue;
       const long double angle = kTwoPi * k++ / group + 0.5L;
       node[j] = {c.re + r * std::cos(angle), c.im + r * std::sin(angle)};
     }

@@ -130,6 +130,10 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       next[i] = z[i] - delta;
       if (size <= kLastCorrection * Size(z[i])) {
         settled[i] = true;
+        // Its noise may still move it: then one more step, on the compensated value.
+        if (kNoise * at.scale > kLastBits * Size(z[i]) * Size(at.derivative)) {
+          next[i] = AccurateStep(P, next[i], Evaluate(P, next[i]));
+        }
       } else {
         moved = true;
       }

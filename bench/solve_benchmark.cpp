@@ -241,13 +241,15 @@ void PrintCertifyTable(const std::vector<EquationSet>& randomSets,
     for (std::uint8_t effort : kEfforts) {
       const Summary* engine = runs.Find(EngineName(set, effort));
       const Summary* certified = runs.Find(CertifyName(set, effort));
-      if (engine == nullptr || certified == nullptr) continue;
+      if (certified == nullptr) continue;
       const double extra = certified->extraUs;
       const double ratio = certified->medianUs / certified->plainMedianUs;
-      out << "| " << degree << " | " << static_cast<int>(effort) << " | " << engine->medianUs
-          << " | " << certified->plainMedianUs << " | " << certified->medianUs << " | " << extra
-          << " | " << ratio << " | " << certified->medianUs / engine->medianUs << " | "
-          << certified->failed << " |\n";
+      out << "| " << degree << " | " << static_cast<int>(effort) << " | ";
+      if (engine != nullptr) out << engine->medianUs;
+      out << " | " << certified->plainMedianUs << " | " << certified->medianUs << " | " << extra
+          << " | " << ratio << " | ";
+      if (engine != nullptr) out << certified->medianUs / engine->medianUs;
+      out << " | " << certified->failed << " |\n";
       if (degree == 5) {
         targets << "- degree 5, effort " << static_cast<int>(effort) << ": certified <= plain + "
                 << kCertifyExtraAtDegree5Us << " us: " << extra << " us more, "

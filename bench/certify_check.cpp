@@ -40,6 +40,8 @@ constexpr long kBoundBits = 8;
 // The written roots are a long double and a rest of this many bits: some 2^-84 of the root
 // apart from it, far below the narrowest radius that is not 0, and short in the file.
 constexpr long kRestBits = 20;
+// The violations printed of one equation: the first shows the fault, a few more its extent.
+constexpr std::size_t kViolationsPerEquation = 4;
 // The precision of the balls that bound the written roots' distances.
 constexpr long kBallBits = 256;
 
@@ -274,7 +276,6 @@ struct MultipleFigures {
 struct ClassFigures {
   int equations = 0;
   int violating = 0;
-  int violations = 0;
   int fallbacks = 0;
   int infiniteRadii = 0;
   int undecided = 0;
@@ -296,7 +297,6 @@ struct ClassFigures {
     }
     ++equations;
     violating += r.check.violations.empty() ? 0 : 1;
-    violations += static_cast<int>(r.check.violations.size());
     fallbacks += r.outcome == Outcome::kFallback ? 1 : 0;
     infiniteRadii += r.check.infiniteRadii;
     undecided += r.check.undecided;
@@ -308,8 +308,11 @@ struct ClassFigures {
     for (const MultipleRoot& m : r.check.multiples) {
       MultipleFigures& f = multiples[m.multiplicity];
       ++f.roots;
-      if (m.radius == 0) ++f.exact;
-      if (m.radius != 0) f.radii.values.push_back(m.relativeRadius);
+      if (m.radius == 0) {
+        ++f.exact;
+      } else {
+        f.radii.values.push_back(m.relativeRadius);
+      }
       f.largest = std::max(f.largest, m.radius);
     }
   }
@@ -320,7 +323,7 @@ void PrintViolations(const std::string& name, int index, const Polynomial& P, in
   std::printf("VIOLATION %s #%d effort %d: %s\n  equation (hex, highest power first): %s\n",
               name.c_str(), index, effort, check.violations.front().c_str(),
               HexEquation(P).c_str());
-  for (std::size_t v = 1; v < check.violations.size() && v < 4; ++v) {
+  for (std::size_t v = 1; v < check.violations.size() && v < kViolationsPerEquation; ++v) {
     std::printf("  also: %s\n", check.violations[v].c_str());
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/batch_written_root.h"
+#include "console/quote.h"
 
 namespace tornal {
 namespace {
@@ -12,33 +13,6 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
 unsigned char ByteAt(const std::string& text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
-}
-
-// The length of the valid UTF-8 sequence of two to four bytes at text[i], 0 when none is
-// there: overlong forms, surrogates and values beyond U+10FFFF are not valid.
-std::size_t MultibyteLength(const std::string& text, std::size_t i) {
-  const unsigned char lead = ByteAt(text, i);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  if (ByteAt(text, i + 1) < low || ByteAt(text, i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if ((ByteAt(text, i + k) & 0xC0) != 0x80) return 0;
-  }
-  return length;
 }
 
 void AppendPlace(std::string& text, const RecordPlace& place) {
@@ -70,7 +44,7 @@ void AppendJsonString(std::string& text, const std::string& value) {
   for (std::size_t i = 0; i < value.size();) {
     const unsigned char c = ByteAt(value, i);
     if (c >= 0x80) {
-      const std::size_t length = MultibyteLength(value, i);
+      const std::size_t length = Utf8SequenceLength(value, i);
       if (length == 0) {
         text += kReplacement;
         ++i;

@@ -9,9 +9,22 @@ unsigned char ByteAt(const std::string& text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
 }
 
-// The length of the valid UTF-8 sequence that starts at text[i], or 0 when none does:
-// overlong forms, surrogates and values beyond U+10FFFF are not valid.
-std::size_t SequenceLength(const std::string& text, std::size_t i) {
+// C0 controls, DEL, and the C1 controls U+0080..U+009F, which some terminals obey.
+bool IsControl(const std::string& text, std::size_t i, std::size_t length) {
+  const unsigned char lead = ByteAt(text, i);
+  if (length == 1) return lead < 0x20 || lead == 0x7F;
+  return length == 2 && lead == 0xC2 && ByteAt(text, i + 1) < 0xA0;
+}
+
+void AppendEscaped(std::string& quoted, unsigned char byte) {
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+  quoted += escaped;
+}
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(const std::string& text, std::size_t i) {
   const unsigned char lead = ByteAt(text, i);
   if (lead < 0x80) return 1;
   std::size_t length = 0;
@@ -37,28 +50,13 @@ std::size_t SequenceLength(const std::string& text, std::size_t i) {
   return length;
 }
 
-// C0 controls, DEL, and the C1 controls U+0080..U+009F, which some terminals obey.
-bool IsControl(const std::string& text, std::size_t i, std::size_t length) {
-  const unsigned char lead = ByteAt(text, i);
-  if (length == 1) return lead < 0x20 || lead == 0x7F;
-  return length == 2 && lead == 0xC2 && ByteAt(text, i + 1) < 0xA0;
-}
-
-void AppendEscaped(std::string& quoted, unsigned char byte) {
-  char escaped[8];
-  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-  quoted += escaped;
-}
-
-}  // namespace
-
 // Each pass shows one character or one escaped byte and takes at least one byte, so the text
 // bounds the loop.
 std::string Quote(const std::string& text) {
   std::string quoted = "\"";
   std::size_t i = 0;
   for (std::size_t shown = 0; i < text.size() && shown < kQuotedLength; ++shown) {
-    const std::size_t length = SequenceLength(text, i);
+    const std::size_t length = Utf8SequenceLength(text, i);
     // The second byte of a C1 control is then a stray continuation byte, escaped in turn.
     if (length == 0 || IsControl(text, i, length)) {
       AppendEscaped(quoted, ByteAt(text, i++));

@@ -16,6 +16,10 @@ constexpr std::size_t kQuotedLength = 64;
 // UTF-8 character counts as one and is never cut.
 std::string Quote(const std::string& text);
 
+// The length of the valid UTF-8 sequence that starts at text[i], or 0 when none does:
+// overlong forms, surrogates and values beyond U+10FFFF are not valid. Requires: i < size.
+std::size_t Utf8SequenceLength(const std::string& text, std::size_t i);
+
 }  // namespace tornal
 
 #endif  // TORNAL_CONSOLE_QUOTE_H_

@@ -22,8 +22,9 @@ constexpr int kCentreSteps = 4;
 constexpr int kRadiusSteps = 64;
 constexpr long double kRadiusStep = 1.41421356237309504880L;
 
-// t[k] = the Taylor coefficients of P at c (computed), e[k] >= their errors.
-void TaylorShift(const Polynomial& P, Complex c, Complex* t, long double* e) {
+// t[k] = the Taylor coefficients of P at c (computed), e[k] >= their errors. Returns whether
+// all of them are finite: far out, c^n overflows and there is nothing to test.
+bool TaylorShift(const Polynomial& P, Complex c, Complex* t, long double* e) {
   const int n = P.degree;
   for (int k = 0; k <= n; ++k) {
     t[k] = {P.coef[k], 0};
@@ -38,6 +39,10 @@ void TaylorShift(const Polynomial& P, Complex c, Complex* t, long double* e) {
       e[k] = e[k] + ac * e[k + 1] + kappa * size + kUnderflowSlack;
     }
   }
+  for (int k = 0; k <= n; ++k) {
+    if (!std::isfinite(t[k].re) || !std::isfinite(t[k].im) || !std::isfinite(e[k])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ PelletDisc PelletTest(const Polynomial& P, Complex c, int m, long double largest
   const PelletDisc none{c, 0};
   Complex t[kCoefficientSlots];
   long double e[kCoefficientSlots];
-  TaylorShift(P, c, t, e);
+  if (!TaylorShift(P, c, t, e)) return none;
   // The centre of m roots is a simple root of the (m−1)-th derivative: Newton's steps on it,
   // b_{m−1}/(m·b_m) in Taylor coefficients, while they shrink.
   long double last = std::numeric_limits<long double>::infinity();
@@ -58,8 +63,12 @@ PelletDisc PelletTest(const Polynomial& P, Complex c, int m, long double largest
     const long double size = Modulus(delta);
     if (!(size < last) || !(size > 0x1p-64L * Modulus(c))) break;
     last = size;
-    c = c - delta;
-    TaylorShift(P, c, t, e);
+    const Complex moved = c - delta;
+    if (!TaylorShift(P, moved, t, e)) {
+      TaylorShift(P, c, t, e);
+      break;
+    }
+    c = moved;
   }
   // b_0 = P(c), where the cluster's value is all rounding noise: compensated, its error is
   // some 2^-64 of the plain one's, and the radius shrinks by its m-th root.

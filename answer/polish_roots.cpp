@@ -29,6 +29,8 @@ constexpr long double kLastCorrection = 0x1p-40L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
 
+bool IsFinite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
 struct Newton {
   Complex value;
   Complex derivative;
@@ -74,7 +76,8 @@ Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
   if (!(Size(step) <= 4 * reach)) return z;
   Complex moved = z - step;
   if (z.im == 0) moved.im = 0;
-  return moved;
+  // Where the derivative is all noise, its reach can be infinite and the step with it.
+  return IsFinite(moved) ? moved : z;
 }
 
 }  // namespace
@@ -121,13 +124,14 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       Complex delta = N / (Complex{1, 0} - N * S);
       if (z[i].im == 0) delta.im = 0;
       const long double size = Size(delta);
-      if (coincides || !std::isfinite(size) ||
+      const Complex corrected = z[i] - delta;
+      if (coincides || !IsFinite(corrected) ||
           (size >= last[i] && residual <= kNearNoise * at.scale)) {
         settled[i] = true;
         continue;
       }
       last[i] = size;
-      next[i] = z[i] - delta;
+      next[i] = corrected;
       if (size <= kLastCorrection * Size(z[i])) {
         settled[i] = true;
         // Its noise may still move it: then one more step, on the compensated value.

@@ -29,13 +29,14 @@ constexpr long double kSquareSafeHigh = 0x1p8000L;
 constexpr long double kSquareSafeLow = 0x1p-8000L;
 
 // |z| to within a few roundings (relative 2^-61 covers them), safe from overflow and
-// underflow of the squares; 0 for 0.
+// underflow of the squares; 0 for 0, and inf or NaN where a part is.
 inline long double Modulus(Complex z) {
   const long double a = std::fabs(z.re);
   const long double b = std::fabs(z.im);
   const long double big = a > b ? a : b;
-  if (big == 0 || b == 0 || a == 0) return big;
+  if (a == 0 || b == 0) return a + b;
   if (big < kSquareSafeHigh && big > kSquareSafeLow) return std::sqrt(a * a + b * b);
+  if (!std::isfinite(big)) return a + b;
   const int e = std::ilogb(big);
   const long double sa = std::scalbn(a, -e);
   const long double sb = std::scalbn(b, -e);

@@ -1,4 +1,6 @@
-// Fuzzes SolvePolynomial with equations of every shape and checks what a solve guarantees.
+// Fuzzes SolvePolynomial with equations of every shape and checks what a solve guarantees, then
+// the certified answer to the same equation: every equation answered, no value or radius that
+// is not a number.
 //
 // Input layout: byte 0 the effort (value mod 3), byte 1 the degree (mod 32, so 31 is one past
 // the table), byte 2 the shape (low two bits: as read, power form, periodic, product of
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "answer/answer.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -206,6 +209,23 @@ void CheckResult(const Polynomial& P, const RootTable& RT, const RootTable& unto
   }
 }
 
+void CheckCertified(const Polynomial& P, const CertifiedAnswer& answer) {
+  Check(answer.outcome != Outcome::kGaveUp, "the certified answer never gives up", 0);
+  const bool roots = answer.outcome == Outcome::kSolved || answer.outcome == Outcome::kFallback;
+  Check(answer.solved.degree <= P.degree, "the equation solved is not of a higher degree", 0);
+  Check(answer.count == (roots ? answer.solved.degree : 0), "as many roots as the degree", 0);
+  for (int i = 0; i < answer.count; ++i) {
+    const CertifiedRoot& root = answer.roots[i];
+    Check(std::isfinite(root.re) && std::isfinite(root.im), "every certified value finite", i);
+    Check(root.radius >= 0, "every radius a number, not negative", i);
+    Check(root.multiplicity >= 1 && root.multiplicity <= answer.count,
+          "a multiplicity within the root count", i);
+    Check(root.test == 'R' || root.test == 'I' || root.test == 'E', "a test letter", i);
+    Check(answer.outcome == Outcome::kSolved || root.method == Method::kSimultaneous,
+          "the fallback's roots carry its tag", i);
+  }
+}
+
 }  // namespace
 }  // namespace tornal
 
@@ -227,5 +247,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Check(std::memcmp(&copy, &P, sizeof P) == 0, "the caller's polynomial is unchanged", 0);
   CheckResult(P, RT, untouched);
+  if (P.degree <= kMaxDegree) CheckCertified(P, CertifyEquation(P, effort));
   return 0;
 }

@@ -92,6 +92,35 @@ TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
   EXPECT_EQ(a.count, 5);
 }
 
+// Coefficients far apart in magnitude, where evaluations and Taylor shifts overflow and the
+// plain values are all noise: every value finite, and a radius (+inf where none is proven).
+TEST(CertifyEquationTest, ExtremeCoefficientsGetHonestAnswers) {
+  std::vector<long double> taylorOverflow(24, 0);  // 0.2x²³ − 4.8e4547·x²⁰ + x¹⁹
+  taylorOverflow[0] = 0xc.ccccccccccccccdp-6L;
+  taylorOverflow[3] = -0x8.6020004020002p+15104L;
+  taylorOverflow[4] = 1;
+  const std::vector<long double> taylorNaN = {
+      1, -210, 20615, -1256850, 53327946, -1672280820, 40171771630, -0xa.e9350000006p-10738L,
+      0xb.1359791819d2392p-10L, 0, 0, 0, 0x8.006c02df6a0c553p+11614L, 0, 0, 0,
+      0xc.1d8680006c43194p+14544L, 2147483535, 6, 0, 0xc.036dfee308d1536p-16380L};
+  const long double c = 0xe.06060606060606p+8286L;
+  std::vector<long double> noiseDerivative(17, 0);  // C·x¹²(x + 1)²(x² − x + 1) + …
+  noiseDerivative[0] = noiseDerivative[1] = noiseDerivative[3] = noiseDerivative[4] = c;
+  noiseDerivative[2] = 2147483550;
+  noiseDerivative[5] = 0x0.00200fe02000202p-16385L;
+  for (const auto& coefficients : {taylorOverflow, taylorNaN, noiseDerivative}) {
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(coefficients), 1);
+    ASSERT_TRUE(a.outcome == Outcome::kSolved || a.outcome == Outcome::kFallback);
+    ASSERT_EQ(a.count, static_cast<int>(coefficients.size()) - 1);
+    for (int i = 0; i < a.count; ++i) {
+      const CertifiedRoot& r = a.roots[i];
+      EXPECT_TRUE(std::isfinite(r.re) && std::isfinite(r.im)) << a.count << " " << i;
+      EXPECT_GE(r.radius, 0) << a.count << " " << i;
+      EXPECT_TRUE(r.multiplicity >= 1 && r.multiplicity <= a.count) << a.count << " " << i;
+    }
+  }
+}
+
 // The outcomes without roots are the plain answer's.
 TEST(CertifyEquationTest, EquationsWithoutRoots) {
   struct Refusal {

@@ -33,6 +33,9 @@ TEST(PelletTestTest, EnclosesClusters) {
   EXPECT_LT(moved.radius, 100 * d);
   // A disc no larger than `largest`.
   EXPECT_EQ(PelletTest(spread, {1, 0}, 3, d / 2).radius, 0);
+  // Far out the shifted coefficients overflow: no disc, and no step on them.
+  const Polynomial far = PolynomialOf({0.2L, 0, 0, -4.78e4547L, 1});
+  EXPECT_EQ(PelletTest(far, {1.3e1516L, 0}, 3, kAny).radius, 0);
 }
 
 }  // namespace

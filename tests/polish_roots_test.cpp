@@ -36,5 +36,22 @@ TEST(PolishRootsTest, FixedAndCoincidingRootsStay) {
   EXPECT_EQ(z[2].re, 2.001L);
 }
 
+// C·x¹²(x + 1)²(x² − x + 1) + 2147483550·x¹⁴, C about 3e2495: at −1 the plain value and the
+// derivative are all rounding noise, and the compensated step on them is infinite.
+TEST(PolishRootsTest, NoStepLeavesTheFiniteValues) {
+  const long double c = 0xe.06060606060606p+8286L;
+  Polynomial P = PolynomialOf({c, c, 2147483550, c, c, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  P.coef[11] = 0x0.00200fe02000202p-16385L;
+  Complex z[16] = {};
+  z[12] = z[13] = {-1, 0};
+  z[14] = {0.5L, 0.866025403784438646787L};
+  z[15] = {0.5L, -0.866025403784438646787L};
+  const bool fixed[16] = {};
+  PolishRoots(P, z, fixed, 16, 8);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_TRUE(std::isfinite(z[i].re) && std::isfinite(z[i].im)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace tornal

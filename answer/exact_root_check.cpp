@@ -20,7 +20,7 @@ constexpr int kCoefficientBits = 63;
 constexpr int kFractionSteps = 96;
 constexpr Wide kLargestDenominator = static_cast<Wide>(1) << 62;
 
-struct IntegerPolynomial {
+struct WideIntegerPolynomial {
   Wide coef[kCoefficientSlots];
   int degree;
 };
@@ -30,7 +30,7 @@ bool Add(Wide a, Wide b, Wide& r) { return !__builtin_add_overflow(a, b, &r); }
 
 // P·2^s with integer coefficients below 2^63, when the coefficients' bits span few enough
 // places.
-bool Integerize(const Polynomial& P, IntegerPolynomial& C) {
+bool Integerize(const Polynomial& P, WideIntegerPolynomial& C) {
   int lowest = 0;
   int highest = 0;
   bool any = false;
@@ -53,7 +53,7 @@ bool Integerize(const Polynomial& P, IntegerPolynomial& C) {
 }
 
 // C = (qx − p)·B; false (C unchanged) where a division leaves a remainder or overflows.
-bool DivideLinear(IntegerPolynomial& C, Wide p, Wide q) {
+bool DivideLinear(WideIntegerPolynomial& C, Wide p, Wide q) {
   const int d = C.degree;
   if (d < 1) return false;
   Wide B[kCoefficientSlots];
@@ -72,7 +72,7 @@ bool DivideLinear(IntegerPolynomial& C, Wide p, Wide q) {
 }
 
 // C = (x² − sx + t)·B; false (C unchanged) where a remainder is left or a step overflows.
-bool DivideQuadratic(IntegerPolynomial& C, Wide s, Wide t) {
+bool DivideQuadratic(WideIntegerPolynomial& C, Wide s, Wide t) {
   const int d = C.degree;
   if (d < 2) return false;
   Wide B[kCoefficientSlots + 2] = {};
@@ -95,31 +95,56 @@ bool DivideQuadratic(IntegerPolynomial& C, Wide s, Wide t) {
   return true;
 }
 
+// The convergents p/q of |x|'s continued fraction, smallest denominator first, from the exact
+// value of |x| as numerator/denominator. Requires: x != 0, -60 <= ilogb(x) <= 60.
+class Convergents {
+ public:
+  explicit Convergents(long double x) {
+    const int e = std::ilogb(x);
+    a_ = static_cast<Wide>(std::scalbn(std::fabs(x), 63 - e));
+    b_ = static_cast<Wide>(1) << (63 - e);
+  }
+
+  // The next convergent; false after the last one, after kFractionSteps, or where the next
+  // would overflow.
+  bool Next(Wide& p, Wide& q) {
+    if (steps_ == kFractionSteps || b_ == 0) return false;
+    ++steps_;
+    const Wide digit = a_ / b_;
+    const Wide rest = a_ % b_;
+    Wide pn, qn;
+    if (!Mul(digit, p1_, pn) || !Add(pn, p0_, pn) || !Mul(digit, q1_, qn) ||
+        !Add(qn, q0_, qn)) {
+      steps_ = kFractionSteps;
+      return false;
+    }
+    p0_ = p1_, p1_ = pn, q0_ = q1_, q1_ = qn;
+    a_ = b_, b_ = rest;
+    p = pn;
+    q = qn;
+    return true;
+  }
+
+ private:
+  Wide a_, b_;
+  Wide p0_ = 0, p1_ = 1, q0_ = 1, q1_ = 0;
+  int steps_ = 0;
+};
+
 // The fraction p/q (q >= 1) with q at most kLargestDenominator that x is the nearest long
 // double to, among the convergents of x's continued fraction (which holds every such p/q
 // with q² well below 1/|x − p/q|, Legendre); false where none is.
 bool NearestFraction(long double x, Wide& p, Wide& q) {
   const int e = std::ilogb(x);
   if (e > 60 || e < -60) return false;
-  // |x| = numerator/denominator exactly.
-  const Wide numerator = static_cast<Wide>(std::scalbn(std::fabs(x), 63 - e));
-  const Wide denominator = static_cast<Wide>(1) << (63 - e);
-  Wide a = numerator, b = denominator;
-  Wide p0 = 0, p1 = 1, q0 = 1, q1 = 0;
-  for (int step = 0; step < kFractionSteps && b != 0; ++step) {
-    const Wide digit = a / b;
-    const Wide rest = a % b;
-    Wide pn, qn;
-    if (!Mul(digit, p1, pn) || !Add(pn, p0, pn) || !Mul(digit, q1, qn) || !Add(qn, q0, qn)) {
-      return false;
-    }
+  Convergents convergents(x);
+  Wide pn, qn;
+  while (convergents.Next(pn, qn)) {
     if (qn > kLargestDenominator) return false;
-    p0 = p1, p1 = pn, q0 = q1, q1 = qn;
-    a = b, b = rest;
-    const long double value = static_cast<long double>(p1) / static_cast<long double>(q1);
+    const long double value = static_cast<long double>(pn) / static_cast<long double>(qn);
     if (value == std::fabs(x)) {
-      p = x < 0 ? -p1 : p1;
-      q = q1;
+      p = x < 0 ? -pn : pn;
+      q = qn;
       return true;
     }
   }
@@ -135,8 +160,8 @@ int CountAt(const Complex* z, int count, Complex value) {
 // The multiplicity found by dividing as often as it goes; C keeps the divisions only when
 // they number `expected`.
 template <typename Divide>
-bool DivideOut(IntegerPolynomial& C, int expected, Divide divide) {
-  IntegerPolynomial trial = C;
+bool DivideOut(WideIntegerPolynomial& C, int expected, Divide divide) {
+  WideIntegerPolynomial trial = C;
   int found = 0;
   while (found <= expected && divide(trial)) ++found;
   if (found != expected) return false;
@@ -145,8 +170,8 @@ bool DivideOut(IntegerPolynomial& C, int expected, Divide divide) {
 }
 
 // The multiplicity of p/q (or of a + bi when gauss) as a root of C, up to most; C untouched.
-int Multiplicity(const IntegerPolynomial& C, Wide p, Wide q, bool gauss, int most) {
-  IntegerPolynomial T = C;
+int Multiplicity(const WideIntegerPolynomial& C, Wide p, Wide q, bool gauss, int most) {
+  WideIntegerPolynomial T = C;
   int found = 0;
   while (found < most &&
          (gauss ? DivideQuadratic(T, 2 * p, p * p + q * q) : DivideLinear(T, p, q))) {
@@ -159,7 +184,7 @@ int Multiplicity(const IntegerPolynomial& C, Wide p, Wide q, bool gauss, int mos
 
 NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, int most) {
   NearbyRoot none{0, c};
-  IntegerPolynomial C;
+  WideIntegerPolynomial C;
   if (!Integerize(P, C)) return none;
   if (std::fabs(c.im) > radius) {
     const long double a = std::rint(c.re);
@@ -175,20 +200,11 @@ NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, i
   const long double x = c.re;
   const int e = std::ilogb(x);
   if (x == 0 || e > 60 || e < -60) return none;
-  const Wide numerator = static_cast<Wide>(std::scalbn(std::fabs(x), 63 - e));
-  Wide a = numerator, b = static_cast<Wide>(1) << (63 - e);
-  Wide p0 = 0, p1 = 1, q0 = 1, q1 = 0;
   const Wide leading = C.coef[C.degree] < 0 ? -C.coef[C.degree] : C.coef[C.degree];
-  for (int step = 0; step < kFractionSteps && b != 0; ++step) {
-    const Wide digit = a / b;
-    const Wide rest = a % b;
-    Wide pn, qn;
-    if (!Mul(digit, p1, pn) || !Add(pn, p0, pn) || !Mul(digit, q1, qn) || !Add(qn, q0, qn)) {
-      return none;
-    }
-    if (qn > leading || qn > kLargestDenominator) return none;
-    p0 = p1, p1 = pn, q0 = q1, q1 = qn;
-    a = b, b = rest;
+  Convergents convergents(x);
+  Wide p1, q1;
+  while (convergents.Next(p1, q1)) {
+    if (q1 > leading || q1 > kLargestDenominator) return none;
     const long double value = static_cast<long double>(p1) / static_cast<long double>(q1);
     if (p1 == 0 || std::fabs(value - std::fabs(x)) > radius) continue;
     const Wide p = x < 0 ? -p1 : p1;
@@ -217,7 +233,7 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
 
   bool any = false;
   for (int i = 0; i < count; ++i) any = any || (candidate[i] && !result.exact[i]);
-  IntegerPolynomial C;
+  WideIntegerPolynomial C;
   if (any && rest.degree >= 1 && Integerize(rest, C)) {
     for (int i = 0; i < count; ++i) {
       if (result.exact[i]) continue;
@@ -229,7 +245,7 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
         Wide p, q;
         if (NearestFraction(v.re, p, q)) {
           proven = DivideOut(C, CountAt(z, count, v),
-                             [p, q](IntegerPolynomial& T) { return DivideLinear(T, p, q); });
+                             [p, q](WideIntegerPolynomial& T) { return DivideLinear(T, p, q); });
           // q a power of two: p/q is the value itself.
           if ((q & (q - 1)) != 0) radius = std::scalbn(1.0L, std::ilogb(v.re) - 64);
         }
@@ -239,7 +255,7 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
         const Wide b = static_cast<Wide>(v.im);
         const int m = CountAt(z, count, v);
         proven = CountAt(z, count, {v.re, -v.im}) == m &&
-                 DivideOut(C, m, [a, b](IntegerPolynomial& T) {
+                 DivideOut(C, m, [a, b](WideIntegerPolynomial& T) {
                    return DivideQuadratic(T, 2 * a, a * a + b * b);
                  });
       }

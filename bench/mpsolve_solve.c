@@ -15,20 +15,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-enum { kMaxDegree = 30 };
-
-/* Reads the next equation into coefficients, lowest power first. Returns its degree, 0 at
- * the end of the input and -1 on anything that is not an equation. */
-static int ReadEquation(double coefficients[kMaxDegree + 1]) {
-  int degree = 0;
-  const int got = scanf("%d", &degree);
-  if (got == EOF) return 0;
-  if (got != 1 || degree < 1 || degree > kMaxDegree) return -1;
-  for (int i = degree; i >= 0; --i) {
-    if (scanf("%lf", &coefficients[i]) != 1) return -1;
-  }
-  return coefficients[degree] != 0 ? degree : -1;
-}
+#include "read_keyboard_equation.h"
 
 /* One context per equation, as the library asks; it also owns the polynomial. Returns 0 when
  * the roots are in roots. */

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ten_decimals.h"
+#include "number_text/ten_decimals.h"
 #include "tests/ten_decimals_comparison.h"
 
 namespace tornal {

@@ -10,9 +10,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/integer_arithmetic.h"
 #include "equation_sets/draws.h"
 #include "equation_sets/worst_cases.h"
-#include "engine/integer_arithmetic.h"
 
 namespace tornal {
 namespace bench {

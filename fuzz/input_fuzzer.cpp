@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "console/dialogue.h"
-#include "console/platform.h"
+#include "dialogue/dialogue.h"
+#include "program/exit_codes.h"
+#include "system/platform.h"
 
 namespace tornal {
 namespace {

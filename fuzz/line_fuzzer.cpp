@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/equation_line.h"
-#include "console/round_trip_digits.h"
+#include "batch/equation_line.h"
+#include "number_text/round_trip_digits.h"
 
 namespace tornal {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "answer/answer.h"
 #include "answer/verification_letter.h"
-#include "console/batch.h"
+#include "batch/batch.h"
 #include "tests/regression/corpus_line.h"
 
 namespace tornal {

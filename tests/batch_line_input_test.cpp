@@ -1,4 +1,4 @@
-#include "console/batch_line_input.h"
+#include "batch/batch_line_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/batch_options.h"
+#include "batch/batch_options.h"
 
 #include <gtest/gtest.h>
 

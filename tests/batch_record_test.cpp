@@ -1,11 +1,11 @@
-#include "console/batch_record.h"
+#include "batch/batch_record.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "console/batch_json_record.h"
+#include "batch/batch_json_record.h"
 
 namespace tornal {
 namespace {

@@ -1,6 +1,6 @@
 // tornal --batch in process: its sources, records and statuses, on string streams and files
 // in a fresh directory.
-#include "console/batch.h"
+#include "batch/batch.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "console/batch_line_input.h"
-#include "console/batch_usage.h"
-#include "console/stream_errors.h"
+#include "batch/batch_line_input.h"
+#include "batch/batch_usage.h"
+#include "system/stream_errors.h"
 
 namespace tornal {
 namespace {

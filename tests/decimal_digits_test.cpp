@@ -1,4 +1,4 @@
-#include "console/decimal_digits.h"
+#include "number_text/decimal_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/dialogue.h"
-#include "console/stream_errors.h"
+#include "dialogue/dialogue.h"
+#include "program/exit_codes.h"
+#include "system/stream_errors.h"
 #include "tests/fake_platform.h"
 
 namespace tornal {

@@ -1,4 +1,4 @@
-#include "console/equation_line.h"
+#include "batch/equation_line.h"
 
 #include <gtest/gtest.h>
 

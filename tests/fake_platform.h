@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "console/platform.h"
+#include "system/platform.h"
 
 namespace tornal {
 

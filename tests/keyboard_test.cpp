@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keyboard.h"
+#include "dialogue/keyboard.h"
 
 namespace tornal {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/numbers.h"
+#include "number_text/numbers.h"
 
 namespace tornal {
 namespace {
@@ -177,90 +177,6 @@ TEST(NumberLengthTest, TakesTheNumberBeforeWhatFollows) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(NumberLength(c.text, c.forms), c.length);
   }
-}
-
-TEST(ParseDegreeTest, Classifies) {
-  struct Case {
-    std::string text;
-    DegreeKind kind;
-    int value;
-  };
-  const Case cases[] = {
-      // Integers from 0 to 30.
-      {"0", DegreeKind::kValid, 0},
-      {"2", DegreeKind::kValid, 2},
-      {"30", DegreeKind::kValid, 30},
-      {"-0", DegreeKind::kValid, 0},
-      {"+7", DegreeKind::kValid, 7},
-      {"007", DegreeKind::kValid, 7},
-      {std::string(5000, '0') + "12", DegreeKind::kValid, 12},
-      // Integers outside, however long.
-      {"31", DegreeKind::kOutOfRange, 0},
-      {"-1", DegreeKind::kOutOfRange, 0},
-      {"256", DegreeKind::kOutOfRange, 0},
-      {"99999999999999999999", DegreeKind::kOutOfRange, 0},
-      {"-99999999999999999999", DegreeKind::kOutOfRange, 0},
-      {std::string(5000, '9'), DegreeKind::kOutOfRange, 0},
-      // Not written as an integer.
-      {"2.5", DegreeKind::kNotInteger, 0},
-      {"2.0", DegreeKind::kNotInteger, 0},
-      {"2e0", DegreeKind::kNotInteger, 0},
-      {"abc", DegreeKind::kNotInteger, 0},
-      {"", DegreeKind::kNotInteger, 0},
-      {"+", DegreeKind::kNotInteger, 0},
-      {"0x1", DegreeKind::kNotInteger, 0},
-      {"2x", DegreeKind::kNotInteger, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.substr(0, 40));
-    const DegreeText d = ParseDegree(c.text);
-    EXPECT_EQ(d.kind, c.kind);
-    if (c.kind == DegreeKind::kValid) {
-      EXPECT_EQ(d.value, c.value);
-    }
-  }
-}
-
-std::string Field(long double value) {
-  static char text[kFieldCapacity];
-  return std::string(text, AppendField(text, value));
-}
-
-TEST(AppendFieldTest, FixedPointInTwentyColumns) {
-  struct Case {
-    const char* name;
-    long double value;
-    std::string expected;
-  };
-  const Case cases[] = {
-      // Zeros: the sign bit decides the minus sign.
-      {"zero", 0, "        0.0000000000"},
-      {"negative zero", -0.0L, "       -0.0000000000"},
-      {"negative value rounding to zero", -1e-12L, "       -0.0000000000"},
-      // Ordinary values.
-      {"one", 1, "        1.0000000000"},
-      {"negative", -1.5L, "       -1.5000000000"},
-      {"rounds the eleventh decimal", 2.00000000006L, "        2.0000000001"},
-      // Widths: up to 19 characters right-aligned; from 20 on after one blank, never cut.
-      {"nineteen", 12345678.5L, " 12345678.5000000000"},
-      {"nineteen with its sign", -1234567.5L, " -1234567.5000000000"},
-      {"fills twenty", 123456789.5L, " 123456789.5000000000"},
-      {"fills twenty with its sign", -12345678.5L, " -12345678.5000000000"},
-      {"needs twenty-one", -123456789.5L, " -123456789.5000000000"},
-      {"1e25 exactly", 1e25L, " 10000000000000000000000000.0000000000"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Field(c.value), c.expected);
-  }
-}
-
-TEST(AppendFieldTest, LargestValueSpelledOutInFull) {
-  const std::string text = Field(-LDBL_MAX);
-  // A blank, the sign, 4933 integer digits, a point and ten decimals.
-  ASSERT_EQ(text.size(), 1 + 1 + 4933 + 1 + 10);
-  EXPECT_EQ(text.substr(0, 21), " -1189731495357231765");
-  EXPECT_EQ(text.substr(text.size() - 11), ".0000000000");
 }
 
 }  // namespace

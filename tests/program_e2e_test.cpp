@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/usage.h"
+#include "dialogue/usage.h"
 #include "tests/program_runner.h"
 #include "tests/shared_fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "console/quote.h"
+#include "number_text/quote.h"
 
 #include <gtest/gtest.h>
 

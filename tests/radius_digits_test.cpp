@@ -1,4 +1,4 @@
-#include "console/radius_digits.h"
+#include "number_text/radius_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/report.h"
+#include "dialogue/report.h"
 
 #include <gtest/gtest.h>
 

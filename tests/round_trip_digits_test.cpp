@@ -1,4 +1,4 @@
-#include "console/round_trip_digits.h"
+#include "number_text/round_trip_digits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
+#include "number_text/numbers.h"
 #include "tests/binary128_decimal.h"
 #include "tests/same_bits.h"
 

@@ -1,4 +1,4 @@
-#include "console/short_decimal.h"
+#include "number_text/short_decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "console/ten_decimals.h"
+#include "number_text/ten_decimals.h"
 
 namespace tornal {
 

@@ -1,4 +1,4 @@
-#include "console/ten_decimals.h"
+#include "number_text/ten_decimals.h"
 
 #include <gtest/gtest.h>
 

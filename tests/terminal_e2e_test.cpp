@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "console/usage.h"
+#include "dialogue/usage.h"
 #include "tests/program_runner.h"
 
 namespace tornal {

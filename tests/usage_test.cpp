@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/usage.h"
+#include "dialogue/usage.h"
 
 namespace tornal {
 namespace {

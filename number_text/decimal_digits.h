@@ -1,0 +1,25 @@
+// The leading decimal digits of a long double, rounded exactly in integer arithmetic, for the
+// magnitudes the batch writes most; the C library does the rest.
+#ifndef TORNAL_NUMBER_TEXT_DECIMAL_DIGITS_H_
+#define TORNAL_NUMBER_TEXT_DECIMAL_DIGITS_H_
+
+#include <optional>
+
+namespace tornal {
+
+enum class DigitRounding {
+  kNearestEven,  // as printf rounds in the default rounding mode
+  kUp,           // toward +infinity
+};
+
+// The count significant digits of magnitude, rounded once as asked, into digits (no NUL), and
+// the power of ten of the first; nothing when magnitude is subnormal or its digits are not
+// within the powers done here (from 10^-44 up to 2^70 for 21 digits, from 10^-63 up to 100
+// for 2).
+// Requires: magnitude finite and above zero; 1 <= count <= 21; digits holds count characters.
+std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRounding rounding,
+                                      char* digits);
+
+}  // namespace tornal
+
+#endif  // TORNAL_NUMBER_TEXT_DECIMAL_DIGITS_H_

@@ -1,0 +1,183 @@
+// Ten decimals from the 64-bit significand and the binary exponent: the fraction's bits times
+// 10^10 fit in 128 bits, so rounding the exact value is one multiplication and a shift.
+#include "number_text/ten_decimals.h"
+
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "common/extended_layout.h"
+#include "number_text/c_locale.h"
+
+namespace tornal {
+namespace {
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "digits are gathered in words whose first character is the lowest byte");
+
+using Uint128 = unsigned __int128;
+
+constexpr std::uint64_t kTenToTheTen = 10000000000ULL;
+constexpr int kDecimals = 10;
+
+constexpr int kSignificandBits = 64;
+// Integers below 2^128 are the significand shifted left by at most this many places.
+constexpr int kLargestIntegerShift = 64;
+// At least this many places to the right, the fraction times 10^10 (below 2^98) is under a half.
+constexpr int kShiftToZero = 128;
+
+// value = (negative ? -1 : 1) * significand * 2^exponent.
+struct Binary {
+  bool negative;
+  bool finiteAndNormalised;  // false for infinities, NaNs and unnormals
+  std::uint64_t significand;
+  int exponent;
+};
+
+Binary Decompose(long double value) {
+  const ExtendedLayout layout = LayoutOf(value);
+  const unsigned biased = layout.biasedExponent;
+  const bool finite = biased != kExtendedSpecialExponent &&
+                      (biased == 0 || (layout.significand & kExtendedIntegerBit));
+  // Subnormals carry the exponent of the smallest normal numbers.
+  const int exponent =
+      static_cast<int>(biased == 0 ? 1 : biased) - kExtendedExponentBias - (kSignificandBits - 1);
+  return {layout.negative, finite, layout.significand, exponent};
+}
+
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The two characters of n as a 16-bit word in memory order. Requires: n < 100.
+std::uint64_t Pair(std::uint32_t n) {
+  std::uint16_t pair;
+  std::memcpy(&pair, kDigitPairs + 2 * n, sizeof pair);
+  return pair;
+}
+
+// The eight characters of v, with leading zeros, as one word in memory order; the four pairs
+// depend on v alone, not on one another. Requires: v < 10^8.
+std::uint64_t EightDigits(std::uint32_t v) {
+  return Pair(v / 1000000) | Pair(v / 10000 % 100) << 16 | Pair(v / 100 % 100) << 32 |
+         Pair(v % 100) << 48;
+}
+
+void WriteEightDigits(std::uint32_t v, char* out) {
+  const std::uint64_t digits = EightDigits(v);
+  std::memcpy(out, &digits, sizeof digits);
+}
+
+constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
+
+// The number of decimal digits of v, 1 for zero: from the bit length, which leaves at most one
+// power of ten to compare with (1233 / 4096 is just above log10(2)). v | 1 has as many digits
+// as v and keeps zero from counting none. Requires: v < 10^8.
+int DigitCount(std::uint32_t v) {
+  const std::uint32_t odd = v | 1;
+  const int guess = ((32 - __builtin_clz(odd)) * 1233) >> 12;
+  return guess + 1 - (odd < kPowersOfTen[guess]);
+}
+
+// Stores all eight characters, the leading zeros shifted out, so it may write up to seven
+// characters past the digits: the point and the decimals that follow overwrite them.
+// Requires: v < 10^8.
+char* WriteUpToEightDigits(std::uint32_t v, char* out) {
+  const int count = DigitCount(v);
+  const std::uint64_t digits = EightDigits(v) >> (8 * (8 - count));
+  std::memcpy(out, &digits, sizeof digits);
+  return out + count;
+}
+
+constexpr std::uint32_t kTenToTheEight = 100000000;
+constexpr std::uint64_t kTenToTheSixteen = 10000000000000000ULL;
+
+// Writes the digits of n (no leading zeros, "0" for zero) and returns the end.
+char* WriteUnsigned(std::uint64_t n, char* out) {
+  if (n < kTenToTheEight) return WriteUpToEightDigits(static_cast<std::uint32_t>(n), out);
+  out = WriteUnsigned(n / kTenToTheEight, out);
+  WriteEightDigits(static_cast<std::uint32_t>(n % kTenToTheEight), out);
+  return out + 8;
+}
+
+// The same for the integers up to 2^128, sixteen digits at a time below the leading ones.
+char* WriteUnsigned(Uint128 n, char* out) {
+  if (n <= std::numeric_limits<std::uint64_t>::max()) {
+    return WriteUnsigned(static_cast<std::uint64_t>(n), out);
+  }
+  out = WriteUnsigned(n / kTenToTheSixteen, out);
+  const auto low = static_cast<std::uint64_t>(n % kTenToTheSixteen);
+  WriteEightDigits(static_cast<std::uint32_t>(low / kTenToTheEight), out);
+  WriteEightDigits(static_cast<std::uint32_t>(low % kTenToTheEight), out + 8);
+  return out + 16;
+}
+
+// The ten decimals, with leading zeros. Requires: decimals < 10^10.
+char* WriteDecimals(std::uint64_t decimals, char* out) {
+  std::memcpy(out, kDigitPairs + 2 * (decimals / kTenToTheEight), 2);
+  WriteEightDigits(static_cast<std::uint32_t>(decimals % kTenToTheEight), out + 2);
+  return out + kDecimals;
+}
+
+// The magnitude as an integer part and the ten decimals, the exact value rounded to the
+// nearest, halfway cases to even.
+struct Fixed {
+  Uint128 integerPart;
+  std::uint64_t decimals;
+};
+
+// Requires: b.exponent <= kLargestIntegerShift.
+Fixed ToFixed(const Binary& b) {
+  if (b.exponent >= 0) return {static_cast<Uint128>(b.significand) << b.exponent, 0};
+  const int shift = -b.exponent;
+  if (shift >= kShiftToZero) return {0, 0};
+  Uint128 integerPart = 0;
+  Uint128 fraction = b.significand;
+  if (shift < kSignificandBits) {
+    integerPart = b.significand >> shift;
+    fraction = b.significand & ((1ULL << shift) - 1);
+  }
+  const Uint128 scaled = fraction * kTenToTheTen;
+  // Adding just under a half, and one more when the truncated last decimal is odd, rounds to
+  // the nearest with halfway cases to even (10^10 is even, so the last decimal's parity is
+  // that of the whole scaled value).
+  const Uint128 justUnderHalf = (static_cast<Uint128>(1) << (shift - 1)) - 1;
+  const Uint128 odd = (scaled >> shift) & 1;
+  std::uint64_t decimals = static_cast<std::uint64_t>((scaled + justUnderHalf + odd) >> shift);
+  if (decimals == kTenToTheTen) {
+    ++integerPart;
+    decimals = 0;
+  }
+  return {integerPart, decimals};
+}
+
+std::size_t FormatWithCLibrary(long double value, char* out) {
+  const locale_t previous = uselocale(CLocale());
+  const int length = std::snprintf(out, kTenDecimalsCapacity, "%.10Lf", value);
+  uselocale(previous);
+  return static_cast<std::size_t>(length);
+}
+
+}  // namespace
+
+std::size_t FormatTenDecimals(long double value, char* out) {
+  const Binary b = Decompose(value);
+  if (!b.finiteAndNormalised || b.exponent > kLargestIntegerShift) {
+    return FormatWithCLibrary(value, out);
+  }
+  const Fixed fixed = ToFixed(b);
+  char* end = out;
+  if (b.negative) *end++ = '-';
+  end = WriteUnsigned(fixed.integerPart, end);
+  *end++ = '.';
+  end = WriteDecimals(fixed.decimals, end);
+  *end = '\0';
+  return static_cast<std::size_t>(end - out);
+}
+
+}  // namespace tornal

@@ -1,0 +1,70 @@
+// Standard input, the files the batch names and standard output, through fixed buffers of the
+// program's own. A read or write the system refuses throws ReadError or WriteError.
+#ifndef TORNAL_SYSTEM_STREAMS_H_
+#define TORNAL_SYSTEM_STREAMS_H_
+
+#include <cstddef>
+#include <streambuf>
+#include <string>
+
+namespace tornal {
+
+// Large enough that a whole run of ordinary equations from a file takes few system calls.
+constexpr std::size_t kStreamBufferSize = 65536;
+
+// The one reader of standard input and files: one read at a time, so a pipe or a FIFO is
+// answered as its lines arrive.
+class DescriptorInput : public std::streambuf {
+ public:
+  DescriptorInput(const DescriptorInput&) = delete;
+  DescriptorInput& operator=(const DescriptorInput&) = delete;
+
+ protected:
+  explicit DescriptorInput(int fd) : fd_(fd) {}
+  ~DescriptorInput() override = default;
+  int_type underflow() override;
+
+  int fd_;
+
+ private:
+  char buffer_[kStreamBufferSize];
+};
+
+class StandardInput final : public DescriptorInput {
+ public:
+  StandardInput();
+};
+
+// A file named on the batch command line.
+class InputFile final : public DescriptorInput {
+ public:
+  // Opens the file for reading; is_open() says whether it did, open_error() why not (errno).
+  explicit InputFile(const std::string& path);
+  ~InputFile() override;
+
+  bool is_open() const { return fd_ >= 0; }
+  int open_error() const { return openError_; }
+
+ private:
+  int openError_ = 0;
+};
+
+// Written when the buffer is full or flushed; what a refused write leaves is dropped. Nothing
+// is written on destruction, so the owner flushes at the end.
+class StandardOutput final : public std::streambuf {
+ public:
+  StandardOutput();
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  void WriteBuffered();
+
+  char buffer_[kStreamBufferSize];
+};
+
+}  // namespace tornal
+
+#endif  // TORNAL_SYSTEM_STREAMS_H_

@@ -22,26 +22,9 @@ const char* OutcomeName(Outcome outcome) {
   return kErrorOutcome;
 }
 
-void AppendHeader(std::string& text, BatchFormat format, bool withFile) {
-  if (format == BatchFormat::kTsv) AppendTsvHeader(text, withFile);
-}
-
-void AppendAnswerRecord(std::string& text, BatchFormat format, const RecordPlace& place,
-                        const CertifiedAnswer& answer) {
-  if (format == BatchFormat::kTsv) {
-    AppendTsvAnswer(text, place, answer);
-  } else {
-    AppendJsonAnswer(text, place, answer);
-  }
-}
-
-void AppendErrorRecord(std::string& text, BatchFormat format, const RecordPlace& place,
-                       const std::string& message) {
-  if (format == BatchFormat::kTsv) {
-    AppendTsvError(text, place);
-  } else {
-    AppendJsonError(text, place, message);
-  }
+std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format) {
+  if (format == BatchFormat::kJson) return std::make_unique<JsonRecordWriter>();
+  return std::make_unique<TsvRecordWriter>();
 }
 
 }  // namespace tornal

@@ -1,8 +1,10 @@
-// The records of tornal --batch, one per equation, in either format.
+// The records of tornal --batch, one per equation: the run builds each once and hands it to the
+// writer of the format it was asked for.
 #ifndef TORNAL_BATCH_BATCH_RECORD_H_
 #define TORNAL_BATCH_BATCH_RECORD_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "answer/answer.h"
@@ -24,12 +26,19 @@ constexpr char kErrorOutcome[] = "error";
 // kNonFiniteCoefficient, since the line reader takes only finite coefficients).
 const char* OutcomeName(Outcome outcome);
 
-// Each appends to text. The header is TSV's column names, nothing for JSON.
-void AppendHeader(std::string& text, BatchFormat format, bool withFile);
-void AppendAnswerRecord(std::string& text, BatchFormat format, const RecordPlace& place,
-                        const CertifiedAnswer& answer);
-void AppendErrorRecord(std::string& text, BatchFormat format, const RecordPlace& place,
-                       const std::string& message);
+// Each appends to text, the line end included.
+class RecordWriter {
+ public:
+  virtual ~RecordWriter() = default;
+  // What stands before the first record; withFile: the records name their file.
+  virtual void AppendHeader(std::string& text, bool withFile) const = 0;
+  virtual void AppendAnswer(std::string& text, const RecordPlace& place,
+                            const CertifiedAnswer& answer) const = 0;
+  virtual void AppendError(std::string& text, const RecordPlace& place,
+                           const std::string& message) const = 0;
+};
+
+std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format);
 
 }  // namespace tornal
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -25,6 +26,7 @@ class BatchRun {
   BatchRun(const BatchOptions& options, const BatchStreams& streams)
       : options_(options),
         streams_(streams),
+        writer_(MakeRecordWriter(options.format)),
         named_(options.files.size() + (options.equations.empty() ? 0 : 1) > 1) {}
 
   int Run();
@@ -42,6 +44,7 @@ class BatchRun {
 
   const BatchOptions& options_;
   const BatchStreams& streams_;
+  const std::unique_ptr<RecordWriter> writer_;
   // More than one source: every record names its file.
   const bool named_;
   bool badLine_ = false;
@@ -52,7 +55,7 @@ class BatchRun {
 };
 
 int BatchRun::Run() {
-  AppendHeader(text_, options_.format, named_);
+  writer_->AppendHeader(text_, named_);
   Write();
   ReadEquations();
   for (const std::string& name : options_.files) ReadFile(name);
@@ -122,7 +125,7 @@ void BatchRun::AnswerLine(const std::string& name, std::uint64_t number, const s
     Error(name, place, "a coefficient is not finite");
     return;
   }
-  AppendAnswerRecord(text_, options_.format, place, answer);
+  writer_->AppendAnswer(text_, place, answer);
   Write();
 }
 
@@ -131,7 +134,7 @@ void BatchRun::AnswerLine(const std::string& name, std::uint64_t number, const s
 void BatchRun::Error(const std::string& name, const RecordPlace& place,
                      const std::string& message) {
   badLine_ = true;
-  AppendErrorRecord(text_, options_.format, place, message);
+  writer_->AppendError(text_, place, message);
   Write();
   streams_.out.flush();
   streams_.err << "tornal: " << name << ':' << place.line << ": " << message << '\n' << std::flush;

@@ -41,12 +41,13 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
 
 }  // namespace
 
-void AppendTsvHeader(std::string& text, bool withFile) {
+void TsvRecordWriter::AppendHeader(std::string& text, bool withFile) const {
   if (withFile) text += "file\t";
   text += "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n";
 }
 
-void AppendTsvAnswer(std::string& text, const RecordPlace& place, const CertifiedAnswer& answer) {
+void TsvRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
+                                   const CertifiedAnswer& answer) const {
   const std::string degree = std::to_string(answer.solved.degree);
   const char* outcome = OutcomeName(answer.outcome);
   if (answer.count == 0) {
@@ -71,7 +72,8 @@ void AppendTsvAnswer(std::string& text, const RecordPlace& place, const Certifie
   }
 }
 
-void AppendTsvError(std::string& text, const RecordPlace& place) {
+void TsvRecordWriter::AppendError(std::string& text, const RecordPlace& place,
+                                  const std::string& /*message*/) const {
   AppendPlace(text, place);
   text += '\t';
   text += kErrorOutcome;

@@ -1,20 +1,24 @@
 // The TSV form of the batch's records: a header, then a line per root; an equation without
-// roots, or a line that could not be read, has one line with the root's fields empty.
+// roots, or a line that could not be read, has one line with the root's fields empty. With a
+// file, the file's name is the first column.
 #ifndef TORNAL_BATCH_BATCH_TSV_RECORD_H_
 #define TORNAL_BATCH_BATCH_TSV_RECORD_H_
 
 #include <string>
 
-#include "answer/answer.h"
 #include "batch/batch_record.h"
 
 namespace tornal {
 
-// With a file, the file's name is the first column. Each appends to text.
-void AppendTsvHeader(std::string& text, bool withFile);
-void AppendTsvAnswer(std::string& text, const RecordPlace& place, const CertifiedAnswer& answer);
-// What is wrong is not in the record; the run writes it on the error stream.
-void AppendTsvError(std::string& text, const RecordPlace& place);
+class TsvRecordWriter final : public RecordWriter {
+ public:
+  void AppendHeader(std::string& text, bool withFile) const override;
+  void AppendAnswer(std::string& text, const RecordPlace& place,
+                    const CertifiedAnswer& answer) const override;
+  // What is wrong is not in the record; the run writes it on the error stream.
+  void AppendError(std::string& text, const RecordPlace& place,
+                   const std::string& message) const override;
+};
 
 }  // namespace tornal
 

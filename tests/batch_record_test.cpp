@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 
-#include "batch/batch_json_record.h"
+#include "number_text/json_string.h"
 
 namespace tornal {
 namespace {
@@ -57,7 +58,7 @@ TEST(BatchRecordTest, WritesEachFormat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text;
-    AppendAnswerRecord(text, c.format, {c.withFile ? &file : nullptr, 7}, c.answer);
+    MakeRecordWriter(c.format)->AppendAnswer(text, {c.withFile ? &file : nullptr, 7}, c.answer);
     EXPECT_EQ(text, c.text);
   }
 }
@@ -65,10 +66,12 @@ TEST(BatchRecordTest, WritesEachFormat) {
 TEST(BatchRecordTest, WritesErrorsAndHeaders) {
   const std::string file = "f";
   std::string tsv, json;
-  AppendHeader(tsv, BatchFormat::kTsv, true);
-  AppendErrorRecord(tsv, BatchFormat::kTsv, {&file, 3}, "column 1: bad");
-  AppendHeader(json, BatchFormat::kJson, true);
-  AppendErrorRecord(json, BatchFormat::kJson, {nullptr, 3}, "column 2: bad number \"1\x01\"");
+  const std::unique_ptr<RecordWriter> tsvWriter = MakeRecordWriter(BatchFormat::kTsv);
+  const std::unique_ptr<RecordWriter> jsonWriter = MakeRecordWriter(BatchFormat::kJson);
+  tsvWriter->AppendHeader(tsv, true);
+  tsvWriter->AppendError(tsv, {&file, 3}, "column 1: bad");
+  jsonWriter->AppendHeader(json, true);
+  jsonWriter->AppendError(json, {nullptr, 3}, "column 2: bad number \"1\x01\"");
   EXPECT_EQ(tsv,
             "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n"
             "f\t3\t\terror\t\t\t\t\t\t\t\n");
@@ -84,7 +87,7 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
   answer.count = 1;
   answer.roots[0] = {1.0L / 3, 0, 0, 1, Method::kFirstDegree, 'R'};
   std::string text;
-  AppendAnswerRecord(text, BatchFormat::kJson, {nullptr, 1}, answer);
+  MakeRecordWriter(BatchFormat::kJson)->AppendAnswer(text, {nullptr, 1}, answer);
   const std::size_t at = text.find("\"radius\":");
   ASSERT_NE(at, std::string::npos);
   const long double radius = std::strtold(text.c_str() + at + 9, nullptr);

@@ -1,6 +1,8 @@
 #include "batch/batch_options.h"
 
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 
 #include "number_text/quote.h"
 
@@ -8,6 +10,76 @@ namespace tornal {
 namespace {
 
 constexpr char kCommand[] = "--batch";
+
+// One option: its names, its value and its help, from which both the reading and --help come.
+struct OptionEntry {
+  char shortName;         // '\0' for none
+  const char* longName;   // without its dashes
+  // What the help shows after '=': the choices, joined by '|', where the value must be one of
+  // them; nullptr for an option without a value.
+  const char* valueName;
+  bool choices;
+  const char* help;  // its lines joined by '\n'
+  // choice is the index of the value among the choices, 0 for any other option.
+  void (*apply)(BatchOptions& options, const std::string& value, int choice);
+};
+
+const OptionEntry kOptions[] = {
+    {'e', "equation", "EQUATION", false,
+     "solve EQUATION before the files (repeatable); standard\n"
+     "input is then read only where - is named",
+     [](BatchOptions& o, const std::string& v, int) { o.equations.push_back(v); }},
+    {'\0', "effort", "0|1", true, "the effort of the exact methods (default 1)",
+     [](BatchOptions& o, const std::string&, int c) { o.effort = c == 1 ? 1 : 0; }},
+    {'\0', "format", "tsv|json", true,
+     "a tab-separated line per root (default), or a JSON\n"
+     "object per equation",
+     [](BatchOptions& o, const std::string&, int c) {
+       o.format = c == 0 ? BatchFormat::kTsv : BatchFormat::kJson;
+     }},
+    {'\0', "help", nullptr, false, "show this help and exit",
+     [](BatchOptions& o, const std::string&, int) { o.help = true; }},
+    {'\0', "version", nullptr, false, "show the version and exit",
+     [](BatchOptions& o, const std::string&, int) { o.version = true; }},
+};
+
+// The column where the help of every option starts.
+constexpr std::size_t kHelpColumn = 27;
+
+// The index of value among the '|'-separated choices, or -1; "a or b" for messages.
+int ChoiceIndex(const char* choices, const std::string& value) {
+  int index = 0;
+  for (const char* at = choices;; ++index) {
+    const char* end = std::strchr(at, '|');
+    const std::size_t length = end == nullptr ? std::strlen(at) : static_cast<std::size_t>(end - at);
+    if (value.size() == length && value.compare(0, length, at, length) == 0) return index;
+    if (end == nullptr) return -1;
+    at = end + 1;
+  }
+}
+
+std::string ChoicesInWords(const char* choices) {
+  std::string words = choices;
+  const std::size_t last = words.rfind('|');
+  for (std::size_t bar = words.find('|'); bar != std::string::npos; bar = words.find('|')) {
+    words.replace(bar, 1, bar == last ? " or " : ", ");
+  }
+  return words;
+}
+
+const OptionEntry* FindLong(const std::string& name) {
+  for (const OptionEntry& entry : kOptions) {
+    if (name.size() > 2 && name.compare(2, std::string::npos, entry.longName) == 0) return &entry;
+  }
+  return nullptr;
+}
+
+const OptionEntry* FindShort(char name) {
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.shortName != '\0' && entry.shortName == name) return &entry;
+  }
+  return nullptr;
+}
 
 class Reader {
  public:
@@ -21,8 +93,9 @@ class Reader {
     result_.error = error;
     return false;
   }
-  // The value of the option at next_ - 1: after '=' when there is one, else the next argument.
-  bool TakeValue(const std::string& name, const std::string* joined, std::string& value);
+  // joined is the value written in the same argument, null when there is none: the value is
+  // then the next argument, for an option that takes one.
+  bool Apply(const OptionEntry& entry, const std::string& name, const std::string* joined);
   bool ReadLong(const std::string& argument);
   bool ReadShort(const std::string& argument);
 
@@ -31,62 +104,47 @@ class Reader {
   BatchCommandLine result_{true, {}, {}};
 };
 
-bool Reader::TakeValue(const std::string& name, const std::string* joined, std::string& value) {
-  if (joined != nullptr) {
-    value = *joined;
+bool Reader::Apply(const OptionEntry& entry, const std::string& name,
+                   const std::string* joined) {
+  if (entry.valueName == nullptr) {
+    if (joined != nullptr) return Fail("option " + name + " takes no value");
+    entry.apply(result_.options, std::string(), 0);
     return true;
   }
-  if (next_ >= arguments_.size()) return Fail("option " + name + " needs a value");
-  value = arguments_[next_++];
+  if (joined == nullptr && next_ >= arguments_.size()) {
+    return Fail("option " + name + " needs a value");
+  }
+  const std::string& value = joined != nullptr ? *joined : arguments_[next_++];
+  int choice = 0;
+  if (entry.choices) {
+    choice = ChoiceIndex(entry.valueName, value);
+    if (choice < 0) {
+      return Fail("bad value " + Quote(value) + " for " + name + ": " +
+                  ChoicesInWords(entry.valueName));
+    }
+  }
+  entry.apply(result_.options, value, choice);
   return true;
 }
 
 bool Reader::ReadLong(const std::string& argument) {
   const std::size_t equals = argument.find('=');
   const std::string name = argument.substr(0, equals);
-  const std::string joinedValue =
-      equals == std::string::npos ? std::string() : argument.substr(equals + 1);
-  const std::string* joined = equals == std::string::npos ? nullptr : &joinedValue;
-  BatchOptions& options = result_.options;
-  if (name == "--help" || name == "--version") {
-    if (joined != nullptr) return Fail("option " + name + " takes no value");
-    (name == "--help" ? options.help : options.version) = true;
-    return true;
-  }
-  std::string value;
-  if (name == "--effort") {
-    if (!TakeValue(name, joined, value)) return false;
-    if (value != "0" && value != "1")
-      return Fail("bad value " + Quote(value) + " for --effort: 0 or 1");
-    options.effort = value == "1" ? 1 : 0;
-    return true;
-  }
-  if (name == "--format") {
-    if (!TakeValue(name, joined, value)) return false;
-    if (value == "tsv") {
-      options.format = BatchFormat::kTsv;
-    } else if (value == "json") {
-      options.format = BatchFormat::kJson;
-    } else {
-      return Fail("bad value " + Quote(value) + " for --format: tsv or json");
-    }
-    return true;
-  }
-  if (name == "--equation") {
-    if (!TakeValue(name, joined, value)) return false;
-    options.equations.push_back(value);
-    return true;
-  }
-  return Fail("unknown option " + Quote(argument));
+  const OptionEntry* entry = FindLong(name);
+  if (entry == nullptr) return Fail("unknown option " + Quote(argument));
+  if (equals == std::string::npos) return Apply(*entry, name, nullptr);
+  const std::string joined = argument.substr(equals + 1);
+  return Apply(*entry, name, &joined);
 }
 
+// A short option's value may be joined to it: "-ex^2-2".
 bool Reader::ReadShort(const std::string& argument) {
-  if (argument.compare(0, 2, "-e") != 0) return Fail("unknown option " + Quote(argument));
-  const std::string joinedValue = argument.substr(2);
-  std::string value;
-  if (!TakeValue("-e", argument.size() > 2 ? &joinedValue : nullptr, value)) return false;
-  result_.options.equations.push_back(value);
-  return true;
+  const OptionEntry* entry = FindShort(argument[1]);
+  if (entry == nullptr) return Fail("unknown option " + Quote(argument));
+  const std::string name = argument.substr(0, 2);
+  if (argument.size() == 2) return Apply(*entry, name, nullptr);
+  const std::string joined = argument.substr(2);
+  return Apply(*entry, name, &joined);
 }
 
 BatchCommandLine Reader::Read() {
@@ -115,6 +173,26 @@ BatchCommandLine Reader::Read() {
 
 BatchCommandLine ReadBatchCommandLine(const std::vector<std::string>& arguments) {
   return Reader(arguments).Read();
+}
+
+void WriteBatchOptionsHelp(std::ostream& out) {
+  for (const OptionEntry& entry : kOptions) {
+    std::string names = "  ";
+    if (entry.shortName != '\0') {
+      ((names += '-') += entry.shortName) += ", ";
+    } else {
+      names += "    ";
+    }
+    (names += "--") += entry.longName;
+    if (entry.valueName != nullptr) (names += '=') += entry.valueName;
+    names.resize(names.size() < kHelpColumn ? kHelpColumn : names.size() + 1, ' ');
+    out << names;
+    for (const char* c = entry.help; *c != '\0'; ++c) {
+      out << *c;
+      if (*c == '\n') out << std::string(kHelpColumn, ' ');
+    }
+    out << '\n';
+  }
 }
 
 }  // namespace tornal

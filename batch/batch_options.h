@@ -3,6 +3,7 @@
 #define TORNAL_BATCH_BATCH_OPTIONS_H_
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct BatchCommandLine {
 // before "--", each value after '=' or as the next argument; "-e" also takes it joined
 // ("-ex^2-2"). Everything after "--", "-" and every argument not starting with '-' are files.
 BatchCommandLine ReadBatchCommandLine(const std::vector<std::string>& arguments);
+
+// The options as --help lists them, a line or more each.
+void WriteBatchOptionsHelp(std::ostream& out);
 
 }  // namespace tornal
 

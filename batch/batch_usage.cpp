@@ -1,5 +1,7 @@
 #include "batch/batch_usage.h"
 
+#include "batch/batch_options.h"
+
 namespace tornal {
 
 void WriteBatchUsage(std::ostream& out) {
@@ -7,15 +9,9 @@ void WriteBatchUsage(std::ostream& out) {
          "Solve the equations of each FILE, one a line, and write every root with a proven\n"
          "inclusion radius and its multiplicity. With no FILE, or where FILE is -, read\n"
          "standard input.\n"
-         "\n"
-         "  -e, --equation=EQUATION  solve EQUATION before the files (repeatable); standard\n"
-         "                           input is then read only where - is named\n"
-         "      --effort=0|1         the effort of the exact methods (default 1)\n"
-         "      --format=tsv|json    a tab-separated line per root (default), or a JSON\n"
-         "                           object per equation\n"
-         "      --help               show this help and exit\n"
-         "      --version            show the version and exit\n"
-         "\n"
+         "\n";
+  WriteBatchOptionsHelp(out);
+  out << "\n"
          "A line holds the coefficients in decreasing powers (1 -3 2) or a polynomial in x\n"
          "(x^2 - 3x + 2, optionally followed by = 0); blank lines and lines starting with #\n"
          "are skipped.\n"

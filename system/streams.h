@@ -49,19 +49,33 @@ class InputFile final : public DescriptorInput {
   int openError_ = 0;
 };
 
-// Written when the buffer is full or flushed; what a refused write leaves is dropped. Nothing
-// is written on destruction, so the owner flushes at the end.
+// The bytes at which a write to a pipe is never interleaved with another writer's.
+constexpr std::size_t kPipeAtomicSize = 4096;
+
+// Standard output in blocks: kStreamBufferSize bytes to a regular file, kPipeAtomicSize to
+// anything else (a pipe, a terminal). One sputn is never cut between writes unless it is larger
+// than a block, so a caller that writes each record with one call and flushes only between
+// records has every write end on a record boundary. To a regular file, a block is never left
+// half written: the termination signals wait until the write is done, a block that would pass
+// the file-size limit is not begun (SIGXFSZ, or WriteError(EFBIG) where it is ignored), and a
+// block the system refuses part of is cut off again. What a refused write leaves is dropped.
+// Nothing is written on destruction, so the owner flushes at the end.
 class StandardOutput final : public std::streambuf {
  public:
   StandardOutput();
 
  protected:
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* data, std::streamsize size) override;
   int sync() override;
 
  private:
   void WriteBuffered();
+  void WriteBlock(const char* data, std::size_t size);
+  void WriteAll(const char* data, std::size_t size);
 
+  bool regularFile_;
+  std::size_t blockSize_;
   char buffer_[kStreamBufferSize];
 };
 

@@ -236,6 +236,10 @@ void Dialogue::AwaitEnter() {
   Warn(keyboard_.DiscardLine(), "at the pause");
 }
 
+// Where the usage box was asked for, the way to the batch's own help.
+constexpr char kOtherModes[] =
+    "For scripts: tornal --batch --help. The version: tornal --version.\n";
+
 int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleStreams& console,
                        Platform& platform) {
   if (!arguments.empty() && arguments[0] == "--version") {
@@ -245,6 +249,9 @@ int RunDialogueOrUsage(const std::vector<std::string>& arguments, const ConsoleS
   const Options options = ReadOptions(arguments);
   if (!options.valid) {
     WriteUsage(console.out, {console.terminal, console.clearsScreen(), console.utf8});
+    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+      console.out << kOtherModes;
+    }
     return kExitSuccess;
   }
   Dialogue dialogue(console, platform, options);

@@ -91,6 +91,24 @@ TEST(DialogueTest, Options) {
   }
 }
 
+// Asked for help, the usage box names the batch's help and the version after it; shown for
+// anything else, it stands alone.
+TEST(DialogueTest, HelpNamesTheOtherModes) {
+  const std::string line = "For scripts: tornal --batch --help. The version: tornal --version.\n";
+  for (const char* argument : {"--help", "-h"}) {
+    SCOPED_TRACE(argument);
+    const Outcome run = Dialogue({argument}, "");
+    EXPECT_EQ(run.status, kExitSuccess);
+    ASSERT_GT(run.out.size(), line.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - line.size()), line);
+    EXPECT_TRUE(Contains(run.out, "RESOLUTION OF POLYNOMIAL EQUATIONS"));
+  }
+  for (const char* argument : {"--helpx", "2", "--batchx"}) {
+    SCOPED_TRACE(argument);
+    EXPECT_FALSE(Contains(Dialogue({argument}, "").out, "tornal --batch --help"));
+  }
+}
+
 TEST(DialogueTest, Version) {
   const Outcome run = Dialogue({"--version", "1"}, "1\n2 -1\n\n");
   EXPECT_EQ(run.status, kExitSuccess);

@@ -15,13 +15,34 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
   }
   text += "\"line\":";
   text += std::to_string(place.line);
+  if (place.input != nullptr) {
+    text += ",\"input\":";
+    AppendJsonString(text, *place.input);
+  }
 }
 
-void AppendRoot(std::string& text, const CertifiedRoot& root) {
+// A real value, quoted where the numbers are strings.
+void AppendValue(std::string& text, const std::string& value, JsonNumbers numbers) {
+  if (numbers == JsonNumbers::kString) {
+    ((text += '"') += value) += '"';
+  } else {
+    text += value;
+  }
+}
+
+void AppendRoot(std::string& text, const CertifiedRoot& root, JsonNumbers numbers) {
   const WrittenRoot written = WriteRoot(root);
-  ((text += "{\"re\":") += written.re) += ",\"im\":";
-  (text += written.im) += ",\"radius\":";
-  (text += written.bounded ? written.radius : "null") += ",\"multiplicity\":";
+  text += "{\"re\":";
+  AppendValue(text, written.re, numbers);
+  text += ",\"im\":";
+  AppendValue(text, written.im, numbers);
+  text += ",\"radius\":";
+  if (written.bounded) {
+    AppendValue(text, written.radius, numbers);
+  } else {
+    text += "null";
+  }
+  text += ",\"multiplicity\":";
   (text += std::to_string(root.multiplicity)) += ",\"test\":\"";
   (text += root.test) += "\",\"method\":\"";
   (text += MethodTag(root.method)) += "\"}";
@@ -29,7 +50,8 @@ void AppendRoot(std::string& text, const CertifiedRoot& root) {
 
 }  // namespace
 
-void JsonRecordWriter::AppendHeader(std::string& /*text*/, bool /*withFile*/) const {}
+void JsonRecordWriter::AppendHeader(std::string& /*text*/,
+                                    const RecordColumns& /*columns*/) const {}
 
 void JsonRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
                                     const CertifiedAnswer& answer) const {
@@ -38,7 +60,7 @@ void JsonRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
   ((text += ",\"outcome\":\"") += OutcomeName(answer.outcome)) += "\",\"roots\":[";
   for (int k = 0; k < answer.count; ++k) {
     if (k > 0) text += ',';
-    AppendRoot(text, answer.roots[k]);
+    AppendRoot(text, answer.roots[k], numbers_);
   }
   text += "]}\n";
 }

@@ -17,14 +17,18 @@ LineStatus ReadBatchLine(std::streambuf& in, std::ostream& out, std::string& lin
     any = true;
     const char ch = Traits::to_char_type(c);
     if (ch == '\n') break;
-    if (line.size() < kMaxBatchLineLength) {
+    // One byte beyond the limit is kept, for the carriage return of a CR LF.
+    if (line.size() <= kMaxBatchLineLength) {
       line.push_back(ch);
     } else {
       tooLong = true;
     }
   }
-  if (tooLong) return LineStatus::kTooLong;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!tooLong && !line.empty() && line.back() == '\r') line.pop_back();
+  if (tooLong || line.size() > kMaxBatchLineLength) {
+    line.resize(kMaxBatchLineLength);
+    return LineStatus::kTooLong;
+  }
   return LineStatus::kLine;
 }
 

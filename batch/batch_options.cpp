@@ -37,6 +37,24 @@ const OptionEntry kOptions[] = {
      [](BatchOptions& o, const std::string&, int c) {
        o.format = c == 0 ? BatchFormat::kTsv : BatchFormat::kJson;
      }},
+    {'H', "with-filename", nullptr, false, "name the file in every record",
+     [](BatchOptions& o, const std::string&, int) { o.fileColumn = FileColumn::kAlways; }},
+    {'\0', "no-filename", nullptr, false,
+     "name no file (the default names them with two sources\n"
+     "or more)",
+     [](BatchOptions& o, const std::string&, int) { o.fileColumn = FileColumn::kNever; }},
+    {'\0', "no-header", nullptr, false, "no line of column names (tsv)",
+     [](BatchOptions& o, const std::string&, int) { o.header = false; }},
+    {'\0', "echo", nullptr, false, "every record holds its line as read (input)",
+     [](BatchOptions& o, const std::string&, int) { o.echo = true; }},
+    {'\0', "json-numbers", "number|string", true,
+     "the real values as JSON numbers (default), or as\n"
+     "strings that keep every digit whatever the reader",
+     [](BatchOptions& o, const std::string&, int c) {
+       o.jsonNumbers = c == 0 ? JsonNumbers::kNumber : JsonNumbers::kString;
+     }},
+    {'\0', "line-buffered", nullptr, false, "write every record as soon as it is made",
+     [](BatchOptions& o, const std::string&, int) { o.lineBuffered = true; }},
     {'\0', "help", nullptr, false, "show this help and exit",
      [](BatchOptions& o, const std::string&, int) { o.help = true; }},
     {'\0', "version", nullptr, false, "show the version and exit",
@@ -185,7 +203,9 @@ void WriteBatchOptionsHelp(std::ostream& out) {
     }
     (names += "--") += entry.longName;
     if (entry.valueName != nullptr) (names += '=') += entry.valueName;
-    names.resize(names.size() < kHelpColumn ? kHelpColumn : names.size() + 1, ' ');
+    // Names too long for their column stand on a line of their own.
+    if (names.size() >= kHelpColumn - 1) (names += '\n').append(kHelpColumn, ' ');
+    names.resize(names.size() < kHelpColumn ? kHelpColumn : names.size(), ' ');
     out << names;
     for (const char* c = entry.help; *c != '\0'; ++c) {
       out << *c;

@@ -14,9 +14,27 @@ enum class BatchFormat : std::uint8_t {
   kJson,  // one object per equation a line
 };
 
+// Whether the records name their file.
+enum class FileColumn : std::uint8_t {
+  kWithTwoSources,  // where the run has two sources or more
+  kAlways,
+  kNever,
+};
+
+// How JSON writes the real values: numbers, or strings that a reader of doubles keeps whole.
+enum class JsonNumbers : std::uint8_t {
+  kNumber,
+  kString,
+};
+
 struct BatchOptions {
   std::uint8_t effort = 1;
   BatchFormat format = BatchFormat::kTsv;
+  FileColumn fileColumn = FileColumn::kWithTwoSources;
+  bool header = true;        // TSV's line of column names
+  bool lineBuffered = false;  // every record written as soon as it is made
+  bool echo = false;          // every record holds its line as read
+  JsonNumbers jsonNumbers = JsonNumbers::kNumber;
   std::vector<std::string> equations;  // the -e equations, in order
   // In order; "-" is standard input. Never empty without equations: no file and no -e
   // means standard input.

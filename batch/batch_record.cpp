@@ -22,8 +22,8 @@ const char* OutcomeName(Outcome outcome) {
   return kErrorOutcome;
 }
 
-std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format) {
-  if (format == BatchFormat::kJson) return std::make_unique<JsonRecordWriter>();
+std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers) {
+  if (format == BatchFormat::kJson) return std::make_unique<JsonRecordWriter>(numbers);
   return std::make_unique<TsvRecordWriter>();
 }
 

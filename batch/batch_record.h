@@ -12,10 +12,18 @@
 
 namespace tornal {
 
-// Where an equation stands. file is null when the run has one source: no record names it.
+// Where an equation stands: file is null where the records name no file, input (the line as
+// read) where they do not echo it.
 struct RecordPlace {
   const std::string* file;
   std::uint64_t line;
+  const std::string* input = nullptr;
+};
+
+// The columns a run's records have beside the fixed ones.
+struct RecordColumns {
+  bool file;
+  bool input;
 };
 
 // The outcome of a line that could not be read.
@@ -30,15 +38,15 @@ const char* OutcomeName(Outcome outcome);
 class RecordWriter {
  public:
   virtual ~RecordWriter() = default;
-  // What stands before the first record; withFile: the records name their file.
-  virtual void AppendHeader(std::string& text, bool withFile) const = 0;
+  // What stands before the first record.
+  virtual void AppendHeader(std::string& text, const RecordColumns& columns) const = 0;
   virtual void AppendAnswer(std::string& text, const RecordPlace& place,
                             const CertifiedAnswer& answer) const = 0;
   virtual void AppendError(std::string& text, const RecordPlace& place,
                            const std::string& message) const = 0;
 };
 
-std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format);
+std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers);
 
 }  // namespace tornal
 

@@ -20,14 +20,30 @@ namespace {
 // How the -e equations and standard input are named in records and messages.
 constexpr char kEquationsName[] = "-e";
 constexpr char kStandardInputName[] = "-";
+// What a line too long to keep is echoed as.
+const std::string kNothing;
+// The UTF-8 byte-order mark some editors put at the start of a file.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool NamesFiles(const BatchOptions& options) {
+  switch (options.fileColumn) {
+    case FileColumn::kAlways:
+      return true;
+    case FileColumn::kNever:
+      return false;
+    case FileColumn::kWithTwoSources:
+      break;
+  }
+  return options.files.size() + (options.equations.empty() ? 0 : 1) > 1;
+}
 
 class BatchRun {
  public:
   BatchRun(const BatchOptions& options, const BatchStreams& streams)
       : options_(options),
         streams_(streams),
-        writer_(MakeRecordWriter(options.format)),
-        named_(options.files.size() + (options.equations.empty() ? 0 : 1) > 1) {}
+        writer_(MakeRecordWriter(options.format, options.jsonNumbers)),
+        named_(NamesFiles(options)) {}
 
   int Run();
 
@@ -37,8 +53,10 @@ class BatchRun {
   void ReadLines(const std::string& name, std::streambuf& in);
   void AnswerLine(const std::string& name, std::uint64_t number, const std::string& line);
   void Error(const std::string& name, const RecordPlace& place, const std::string& message);
+  // One record a call, so that the output's blocks end between records.
   void Write() {
     streams_.out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    if (options_.lineBuffered) streams_.out.flush();
     text_.clear();
   }
 
@@ -55,8 +73,10 @@ class BatchRun {
 };
 
 int BatchRun::Run() {
-  writer_->AppendHeader(text_, named_);
-  Write();
+  if (options_.header) {
+    writer_->AppendHeader(text_, {named_, options_.echo});
+    Write();
+  }
   ReadEquations();
   for (const std::string& name : options_.files) ReadFile(name);
   if (readError_) return kExitIoError;
@@ -103,8 +123,9 @@ void BatchRun::ReadLines(const std::string& name, std::streambuf& in) {
     const LineStatus status = ReadBatchLine(in, streams_.out, line_);
     if (status == LineStatus::kEnd) return;
     ++number;
+    if (number == 1 && line_.compare(0, 3, kByteOrderMark) == 0) line_.erase(0, 3);
     if (status == LineStatus::kTooLong) {
-      Error(name, {named_ ? &name : nullptr, number},
+      Error(name, {named_ ? &name : nullptr, number, options_.echo ? &kNothing : nullptr},
             "the line is longer than " + std::to_string(kMaxBatchLineLength) + " bytes");
     } else {
       AnswerLine(name, number, line_);
@@ -113,7 +134,7 @@ void BatchRun::ReadLines(const std::string& name, std::streambuf& in) {
 }
 
 void BatchRun::AnswerLine(const std::string& name, std::uint64_t number, const std::string& line) {
-  const RecordPlace place{named_ ? &name : nullptr, number};
+  const RecordPlace place{named_ ? &name : nullptr, number, options_.echo ? &line : nullptr};
   const EquationLine read = ReadEquationLine(line);
   if (read.kind == LineKind::kSkipped) return;
   if (read.kind == LineKind::kError) {

@@ -5,7 +5,7 @@
 namespace tornal {
 namespace {
 
-constexpr char kRootFieldsEmpty[] = "\t\t\t\t\t\t\t\n";
+constexpr char kRootFieldsEmpty[] = "\t\t\t\t\t\t\t\t";
 
 // The usual escapes of tab-separated text, so that a file name can hold no column or line
 // break.
@@ -37,13 +37,19 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
   }
   text += std::to_string(place.line);
   text += '\t';
+  if (place.input != nullptr) {
+    AppendTsvText(text, *place.input);
+    text += '\t';
+  }
 }
 
 }  // namespace
 
-void TsvRecordWriter::AppendHeader(std::string& text, bool withFile) const {
-  if (withFile) text += "file\t";
-  text += "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n";
+void TsvRecordWriter::AppendHeader(std::string& text, const RecordColumns& columns) const {
+  if (columns.file) text += "file\t";
+  text += "line\t";
+  if (columns.input) text += "input\t";
+  text += "degree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 }
 
 void TsvRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
@@ -54,6 +60,7 @@ void TsvRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
     AppendPlace(text, place);
     (text += degree) += '\t';
     (text += outcome) += kRootFieldsEmpty;
+    text += '\n';
     return;
   }
   for (int k = 0; k < answer.count; ++k) {
@@ -68,16 +75,18 @@ void TsvRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
     (text += written.bounded ? written.radius : "inf") += '\t';
     (text += std::to_string(root.multiplicity)) += '\t';
     (text += root.test) += '\t';
-    (text += MethodTag(root.method)) += '\n';
+    (text += MethodTag(root.method)) += "\t\n";
   }
 }
 
 void TsvRecordWriter::AppendError(std::string& text, const RecordPlace& place,
-                                  const std::string& /*message*/) const {
+                                  const std::string& message) const {
   AppendPlace(text, place);
   text += '\t';
   text += kErrorOutcome;
   text += kRootFieldsEmpty;
+  AppendTsvText(text, message);
+  text += '\n';
 }
 
 }  // namespace tornal

@@ -1,6 +1,8 @@
 // The TSV form of the batch's records: a header, then a line per root; an equation without
-// roots, or a line that could not be read, has one line with the root's fields empty. With a
-// file, the file's name is the first column.
+// roots, or a line that could not be read, has one line with the root's fields empty. The
+// file's name, where the records name it, is the first column; the line as read, where they
+// echo it, follows the line's number; the last column is the message of an error, empty on
+// every other line.
 #ifndef TORNAL_BATCH_BATCH_TSV_RECORD_H_
 #define TORNAL_BATCH_BATCH_TSV_RECORD_H_
 
@@ -12,10 +14,9 @@ namespace tornal {
 
 class TsvRecordWriter final : public RecordWriter {
  public:
-  void AppendHeader(std::string& text, bool withFile) const override;
+  void AppendHeader(std::string& text, const RecordColumns& columns) const override;
   void AppendAnswer(std::string& text, const RecordPlace& place,
                     const CertifiedAnswer& answer) const override;
-  // What is wrong is not in the record; the run writes it on the error stream.
   void AppendError(std::string& text, const RecordPlace& place,
                    const std::string& message) const override;
 };

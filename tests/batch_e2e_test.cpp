@@ -23,11 +23,19 @@ namespace {
 // simultaneous iteration answers.
 const char kFallbackLine[] = "1 4 18 40 91 120 162 108 81";
 
+// Every field, the empty last one of a row ending in a separator too; a text ending in a line
+// end has no empty line after it.
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
+  std::size_t start = 0;
+  for (std::size_t at = text.find(separator); at != std::string::npos;
+       at = text.find(separator, start)) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  if (start < text.size() || (separator != '\n' && !text.empty())) {
+    parts.push_back(text.substr(start));
+  }
   return parts;
 }
 
@@ -67,26 +75,28 @@ TEST(BatchEndToEndTest, MixedFileInEitherFormat) {
   const std::vector<std::string> rows = Split(tsv.out, '\n');
   ASSERT_EQ(rows.size(), 1u + 1 + 2 + 8 + 1 + 1 + 2 + 1) << tsv.out;
   EXPECT_EQ(rows[0],
-            "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod");
-  EXPECT_EQ(rows[1], "-e\t1\t1\tsolved\t1\t5\t0\t0\t1\tR\tInteg");
-  EXPECT_EQ(rows[2], a + "\t2\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg");
-  EXPECT_EQ(rows[3], a + "\t2\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg");
+            "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod"
+            "\tmessage");
+  EXPECT_EQ(rows[1], "-e\t1\t1\tsolved\t1\t5\t0\t0\t1\tR\tInteg\t");
+  EXPECT_EQ(rows[2], a + "\t2\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t");
+  EXPECT_EQ(rows[3], a + "\t2\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\t");
   for (int k = 1; k <= 8; ++k) {
     const std::vector<std::string> fields = Split(rows[3 + k], '\t');
-    ASSERT_EQ(fields.size(), 11u) << rows[3 + k];
+    ASSERT_EQ(fields.size(), 12u) << rows[3 + k];
     EXPECT_EQ(fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4],
               "4 8 fallback " + std::to_string(k));
     EXPECT_EQ(fields[10], "Simul");
   }
-  EXPECT_EQ(rows[12], a + "\t5\t0\tconstant\t\t\t\t\t\t\t");
-  EXPECT_EQ(rows[13], a + "\t6\t0\tzero\t\t\t\t\t\t\t");
+  EXPECT_EQ(rows[12], a + "\t5\t0\tconstant\t\t\t\t\t\t\t\t");
+  EXPECT_EQ(rows[13], a + "\t6\t0\tzero\t\t\t\t\t\t\t\t");
   for (int k = 1; k <= 2; ++k) {
     const std::vector<std::string> fields = Split(rows[13 + k], '\t');
-    ASSERT_EQ(fields.size(), 11u) << rows[13 + k];
+    ASSERT_EQ(fields.size(), 12u) << rows[13 + k];
     EXPECT_EQ(fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[10],
               b + " 1 2 solved SecDg");
   }
-  EXPECT_EQ(rows[16], b + "\t2\t\terror\t\t\t\t\t\t\t");
+  EXPECT_EQ(rows[16], b + "\t2\t\terror\t\t\t\t\t\t\t\t"
+                          "column 4: expected +, - or =, found \"x\"");
 
   const ProgramRun json = RunTornal({"--batch", "--format=json", "-e", "x - 5", a, b}, "");
   ASSERT_TRUE(json.exited);

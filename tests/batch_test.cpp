@@ -19,9 +19,9 @@
 namespace tornal {
 namespace {
 
-const char kHeader[] = "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n";
+const char kHeader[] = "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 const char kFileHeader[] =
-    "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\n";
+    "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 
 struct BatchResult {
   int status;
@@ -89,27 +89,28 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
        {"--batch", "$D/a"},
        "",
        0,
-       std::string(kHeader) + "1\t0\tconstant\t\t\t\t\t\t\t\n4\t0\tzero\t\t\t\t\t\t\t\n",
+       std::string(kHeader) + "1\t0\tconstant\t\t\t\t\t\t\t\t\n4\t0\tzero\t\t\t\t\t\t\t\t\n",
        ""},
       {"no file: standard input",
        {"--batch", "--effort=0"},
        "1 -1\n",
        0,
-       std::string(kHeader) + "1\t1\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n",
+       std::string(kHeader) + "1\t1\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t\n",
        ""},
       {"-e, files and standard input",
        {"--batch", "-e", "1 -3 2", "-e", "", "--equation=?", "$D/a", "-", "$D/b"},
        "7\n",
        65,
-       std::string(kFileHeader) + "-e\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
-                                  "-e\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
-                                  "-e\t3\t\terror\t\t\t\t\t\t\t\n"
-                                  "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\n"
-                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\n"
-                                  "-\t1\t0\tconstant\t\t\t\t\t\t\t\n"
-                                  "$D/b\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\n"
-                                  "$D/b\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\n"
-                                  "$D/b\t2\t\terror\t\t\t\t\t\t\t\n",
+       std::string(kFileHeader) + "-e\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t\n"
+                                  "-e\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\t\n"
+                                  "-e\t3\t\terror\t\t\t\t\t\t\t\tcolumn 1: bad number \"?\"\n"
+                                  "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\t\n"
+                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\t\n"
+                                  "-\t1\t0\tconstant\t\t\t\t\t\t\t\t\n"
+                                  "$D/b\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t\n"
+                                  "$D/b\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\t\n"
+                                  "$D/b\t2\t\terror\t\t\t\t\t\t\t\t"
+                                  "column 5: expected a power from 0 to 30, found \"^\"\n",
        "tornal: -e:3: column 1: bad number \"?\"\n"
        "tornal: $D/b:2: column 5: expected a power from 0 to 30, found \"^\"\n"},
       {"-e alone leaves standard input unread",
@@ -134,8 +135,8 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
        {"--batch", "$D/missing", "$D", "$D/a"},
        "",
        74,
-       std::string(kFileHeader) + "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\n"
-                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\n",
+       std::string(kFileHeader) + "$D/a\t1\t0\tconstant\t\t\t\t\t\t\t\t\n"
+                                  "$D/a\t4\t0\tzero\t\t\t\t\t\t\t\t\n",
        "tornal: cannot open $D/missing: No such file or directory\n"
        "tornal: cannot read $D: Is a directory\n"},
   };

@@ -58,6 +58,8 @@ TEST(ProgramTest, UsageBox) {
 
 // The box follows the character set of the user's locale; --version needs no option.
 TEST(ProgramTest, LocaleAndVersion) {
+  const std::string kOtherModes =
+      "For scripts: tornal --batch --help. The version: tornal --version.\n";
   struct Case {
     const char* name;
     std::string command;
@@ -72,8 +74,9 @@ TEST(ProgramTest, LocaleAndVersion) {
       {"a locale the system does not know", "LC_ALL=xx_XX.UTF-8 \"$TORNAL\"", ascii.str()},
       {"LANG alone", "unset LC_ALL; LANG=C \"$TORNAL\" 2 K", ascii.str()},
       {"--version", "\"$TORNAL\" --version", std::string("tornal ") + TORNAL_VERSION + "\n"},
-      {"--help", "\"$TORNAL\" --help", utf8.str()},
-      {"-h", "\"$TORNAL\" -h", utf8.str()},
+      // Asked for, the box names the batch's help and the version after it.
+      {"--help", "\"$TORNAL\" --help", utf8.str() + kOtherModes},
+      {"-h", "\"$TORNAL\" -h", utf8.str() + kOtherModes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -44,6 +44,21 @@ TEST(BatchLineInputTest, SplitsLines) {
   }
 }
 
+// The carriage return of a CR LF is not counted: a line of the limit's length reads whole
+// with either line end, one byte more is too long with either.
+TEST(BatchLineInputTest, TheLimitLeavesOutTheCarriageReturn) {
+  const std::string longest(kMaxBatchLineLength, '1');
+  std::vector<LineStatus> statuses;
+  const std::vector<std::string> lines =
+      ReadAll(longest + "\r\n" + longest + "\n" + longest + "1\r\n" + longest + "\r", statuses);
+  EXPECT_EQ(statuses, (std::vector<LineStatus>{LineStatus::kLine, LineStatus::kLine,
+                                               LineStatus::kTooLong, LineStatus::kLine}));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], longest);
+  EXPECT_EQ(lines[2].size(), kMaxBatchLineLength);
+  EXPECT_EQ(lines[3], longest);
+}
+
 // The line after a too long one is read as usual, and the too long one is never kept whole.
 TEST(BatchLineInputTest, ReadsPastALineTooLong) {
   const std::string longest(kMaxBatchLineLength, '1');

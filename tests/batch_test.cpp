@@ -149,6 +149,67 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
   }
 }
 
+// The options that shape the records: the file column forced or dropped (the last of them
+// wins), no header, the line echoed, the JSON values as strings; a byte-order mark at the
+// start of a source is not part of its first line.
+TEST_F(BatchTest, ColumnsAsAsked) {
+  Make("a", "\xEF\xBB\xBF" "1 -1\n2\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"one source, the file column forced",
+       {"--batch", "-H", "$D/a"},
+       std::string(kFileHeader) + "$D/a\t1\t1\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t\n"
+                                  "$D/a\t2\t0\tconstant\t\t\t\t\t\t\t\t\n"},
+      {"two sources, the file column dropped, no header",
+       {"--batch", "--with-filename", "--no-filename", "--no-header", "-e", "0 0", "$D/a"},
+       "1\t0\tzero\t\t\t\t\t\t\t\t\n"
+       "1\t1\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t\n"
+       "2\t0\tconstant\t\t\t\t\t\t\t\t\n"},
+      {"the line echoed",
+       {"--batch", "--echo", "-e", "x\t- 3"},
+       "line\tinput\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod"
+       "\tmessage\n"
+       "1\tx\\t- 3\t1\tsolved\t1\t3\t0\t0\t1\tR\tInteg\t\n"},
+      {"JSON values as strings, the line echoed",
+       {"--batch", "--format=json", "--json-numbers=string", "--echo", "-e", "2 -1"},
+       "{\"line\":1,\"input\":\"2 -1\",\"degree\":1,\"outcome\":\"solved\",\"roots\":["
+       "{\"re\":\"0.5\",\"im\":\"0\",\"radius\":\"0\",\"multiplicity\":1,\"test\":\"R\","
+       "\"method\":\"Ratnl\"}]}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(c.arguments, "").out, Expand(c.out));
+  }
+}
+
+// Every record is flushed as it is made, each with one write.
+TEST_F(BatchTest, LineBufferedFlushesEveryRecord) {
+  class CountingOutput : public std::stringbuf {
+   public:
+    int syncs = 0;
+
+   protected:
+    int sync() override {
+      ++syncs;
+      return 0;
+    }
+  };
+  CountingOutput counted;
+  const BatchResult result =
+      Run({"--batch", "--line-buffered", "-e", "1 -1", "-e", "1 -2", "-e", "1 -3"}, "", nullptr,
+          &counted);
+  EXPECT_EQ(result.status, 0);
+  // The header, three records, and the flush at the end.
+  EXPECT_EQ(counted.syncs, 5);
+  const std::string last = "3\t1\tsolved\t1\t3\t0\t0\t1\tR\tInteg\t\n";
+  ASSERT_GE(counted.str().size(), last.size());
+  EXPECT_EQ(counted.str().substr(counted.str().size() - last.size()), last);
+}
+
 TEST_F(BatchTest, HelpVersionAndBadCommandLines) {
   std::ostringstream usage;
   WriteBatchUsage(usage);

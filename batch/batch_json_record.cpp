@@ -50,8 +50,8 @@ void AppendRoot(std::string& text, const CertifiedRoot& root, JsonNumbers number
 
 }  // namespace
 
-void JsonRecordWriter::AppendHeader(std::string& /*text*/,
-                                    const RecordColumns& /*columns*/) const {}
+void JsonRecordWriter::AppendHeader(std::string& /*text*/, const RecordColumns& /*columns*/) const {
+}
 
 void JsonRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
                                     const CertifiedAnswer& answer) const {

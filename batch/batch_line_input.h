@@ -21,8 +21,8 @@ enum class LineStatus : std::uint8_t {
 };
 
 // Reads up to and past the next '\n', which is not kept, nor a '\r' before it (nor counted
-// against the limit); a last line without '\n' counts. Before every refill of in's buffer, out is flushed: the answers to the
-// lines already read are out before the program waits for more input.
+// against the limit); a last line without '\n' counts. Before every refill of in's buffer, out is
+// flushed: the answers to the lines already read are out before the program waits for more input.
 LineStatus ReadBatchLine(std::streambuf& in, std::ostream& out, std::string& line);
 
 }  // namespace tornal

@@ -10,55 +10,100 @@ namespace tornal {
 namespace {
 
 constexpr char kCommand[] = "--batch";
+// More threads than any machine it runs on has cores.
+constexpr int kMaxJobs = 256;
 
 // One option: its names, its value and its help, from which both the reading and --help come.
 struct OptionEntry {
-  char shortName;         // '\0' for none
-  const char* longName;   // without its dashes
+  char shortName;        // '\0' for none
+  const char* longName;  // without its dashes
   // What the help shows after '=': the choices, joined by '|', where the value must be one of
   // them; nullptr for an option without a value.
   const char* valueName;
   bool choices;
   const char* help;  // its lines joined by '\n'
-  // choice is the index of the value among the choices, 0 for any other option.
-  void (*apply)(BatchOptions& options, const std::string& value, int choice);
+  // choice is the index of the value among the choices, 0 for any other option. Returns false
+  // for a value the option does not take.
+  bool (*apply)(BatchOptions& options, const std::string& value, int choice);
+  // The values it takes, for the message about one it does not: only where apply can refuse.
+  const char* takes = nullptr;
 };
 
 const OptionEntry kOptions[] = {
     {'e', "equation", "EQUATION", false,
      "solve EQUATION before the files (repeatable); standard\n"
      "input is then read only where - is named",
-     [](BatchOptions& o, const std::string& v, int) { o.equations.push_back(v); }},
+     [](BatchOptions& o, const std::string& v, int) {
+       o.equations.push_back(v);
+       return true;
+     }},
     {'\0', "effort", "0|1", true, "the effort of the exact methods (default 1)",
-     [](BatchOptions& o, const std::string&, int c) { o.effort = c == 1 ? 1 : 0; }},
+     [](BatchOptions& o, const std::string&, int c) {
+       o.effort = c == 1 ? 1 : 0;
+       return true;
+     }},
     {'\0', "format", "tsv|json", true,
      "a tab-separated line per root (default), or a JSON\n"
      "object per equation",
      [](BatchOptions& o, const std::string&, int c) {
        o.format = c == 0 ? BatchFormat::kTsv : BatchFormat::kJson;
+       return true;
      }},
     {'H', "with-filename", nullptr, false, "name the file in every record",
-     [](BatchOptions& o, const std::string&, int) { o.fileColumn = FileColumn::kAlways; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.fileColumn = FileColumn::kAlways;
+       return true;
+     }},
     {'\0', "no-filename", nullptr, false,
      "name no file (the default names them with two sources\n"
      "or more)",
-     [](BatchOptions& o, const std::string&, int) { o.fileColumn = FileColumn::kNever; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.fileColumn = FileColumn::kNever;
+       return true;
+     }},
     {'\0', "no-header", nullptr, false, "no line of column names (tsv)",
-     [](BatchOptions& o, const std::string&, int) { o.header = false; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.header = false;
+       return true;
+     }},
     {'\0', "echo", nullptr, false, "every record holds its line as read (input)",
-     [](BatchOptions& o, const std::string&, int) { o.echo = true; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.echo = true;
+       return true;
+     }},
     {'\0', "json-numbers", "number|string", true,
      "the real values as JSON numbers (default), or as\n"
      "strings that keep every digit whatever the reader",
      [](BatchOptions& o, const std::string&, int c) {
        o.jsonNumbers = c == 0 ? JsonNumbers::kNumber : JsonNumbers::kString;
+       return true;
      }},
+    {'\0', "jobs", "N", false,
+     "answer on N threads (default 1; 0: one per core), the\n"
+     "records still in input order",
+     [](BatchOptions& o, const std::string& v, int) {
+       if (v.empty() || v.size() > 3 || v.find_first_not_of("0123456789") != std::string::npos) {
+         return false;
+       }
+       o.jobs = std::stoi(v);
+       return o.jobs <= kMaxJobs;
+     },
+     "a number from 0 to 256"},
     {'\0', "line-buffered", nullptr, false, "write every record as soon as it is made",
-     [](BatchOptions& o, const std::string&, int) { o.lineBuffered = true; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.lineBuffered = true;
+       return true;
+     }},
     {'\0', "help", nullptr, false, "show this help and exit",
-     [](BatchOptions& o, const std::string&, int) { o.help = true; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.help = true;
+       return true;
+     }},
     {'\0', "version", nullptr, false, "show the version and exit",
-     [](BatchOptions& o, const std::string&, int) { o.version = true; }},
+     [](BatchOptions& o, const std::string&, int) {
+       o.version = true;
+       return true;
+     }},
 };
 
 // The column where the help of every option starts.
@@ -69,7 +114,8 @@ int ChoiceIndex(const char* choices, const std::string& value) {
   int index = 0;
   for (const char* at = choices;; ++index) {
     const char* end = std::strchr(at, '|');
-    const std::size_t length = end == nullptr ? std::strlen(at) : static_cast<std::size_t>(end - at);
+    const std::size_t length =
+        end == nullptr ? std::strlen(at) : static_cast<std::size_t>(end - at);
     if (value.size() == length && value.compare(0, length, at, length) == 0) return index;
     if (end == nullptr) return -1;
     at = end + 1;
@@ -122,8 +168,7 @@ class Reader {
   BatchCommandLine result_{true, {}, {}};
 };
 
-bool Reader::Apply(const OptionEntry& entry, const std::string& name,
-                   const std::string* joined) {
+bool Reader::Apply(const OptionEntry& entry, const std::string& name, const std::string* joined) {
   if (entry.valueName == nullptr) {
     if (joined != nullptr) return Fail("option " + name + " takes no value");
     entry.apply(result_.options, std::string(), 0);
@@ -141,7 +186,9 @@ bool Reader::Apply(const OptionEntry& entry, const std::string& name,
                   ChoicesInWords(entry.valueName));
     }
   }
-  entry.apply(result_.options, value, choice);
+  if (!entry.apply(result_.options, value, choice)) {
+    return Fail("bad value " + Quote(value) + " for " + name + ": " + entry.takes);
+  }
   return true;
 }
 

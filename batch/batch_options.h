@@ -31,10 +31,11 @@ struct BatchOptions {
   std::uint8_t effort = 1;
   BatchFormat format = BatchFormat::kTsv;
   FileColumn fileColumn = FileColumn::kWithTwoSources;
-  bool header = true;        // TSV's line of column names
+  bool header = true;         // TSV's line of column names
   bool lineBuffered = false;  // every record written as soon as it is made
   bool echo = false;          // every record holds its line as read
   JsonNumbers jsonNumbers = JsonNumbers::kNumber;
+  int jobs = 1;                        // threads answering equations; 0 for one per core
   std::vector<std::string> equations;  // the -e equations, in order
   // In order; "-" is standard input. Never empty without equations: no file and no -e
   // means standard input.

@@ -1,15 +1,20 @@
 #include "batch/batch_run.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "answer/answer.h"
 #include "batch/batch_line_input.h"
 #include "batch/batch_record.h"
-#include "batch/equation_line.h"
+#include "batch/line_answer.h"
+#include "batch/worker_pool.h"
 #include "program/exit_codes.h"
 #include "system/stream_errors.h"
 #include "system/streams.h"
@@ -37,13 +42,30 @@ bool NamesFiles(const BatchOptions& options) {
   return options.files.size() + (options.equations.empty() ? 0 : 1) > 1;
 }
 
+// The lines a window holds at most, per thread: enough that the threads seldom wait for each
+// other at its end, few enough that memory stays small.
+constexpr std::size_t kWindowLinesPerThread = 64;
+// The bytes of lines a window holds at most, whatever their number.
+constexpr std::size_t kWindowBytes = std::size_t{16} << 20;
+
+// A line read and waiting for its answer.
+struct PendingLine {
+  const std::string* name;
+  std::uint64_t number;
+  LineStatus status;
+  std::string line;
+  LineAnswer answer;
+};
+
 class BatchRun {
  public:
-  BatchRun(const BatchOptions& options, const BatchStreams& streams)
+  BatchRun(const BatchOptions& options, const BatchStreams& streams, int threads)
       : options_(options),
         streams_(streams),
         writer_(MakeRecordWriter(options.format, options.jsonNumbers)),
-        named_(NamesFiles(options)) {}
+        named_(NamesFiles(options)),
+        pool_(threads),
+        window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)) {}
 
   int Run();
 
@@ -51,31 +73,37 @@ class BatchRun {
   void ReadEquations();
   void ReadFile(const std::string& name);
   void ReadLines(const std::string& name, std::streambuf& in);
-  void AnswerLine(const std::string& name, std::uint64_t number, const std::string& line);
-  void Error(const std::string& name, const RecordPlace& place, const std::string& message);
+  // The next slot of the window, to be filled by the caller.
+  PendingLine& Take(const std::string& name, std::uint64_t number, LineStatus status);
+  // Answers the lines of the window and writes their records in input order.
+  void AnswerWindow();
+  void Answer(PendingLine& pending) const;
   // One record a call, so that the output's blocks end between records.
-  void Write() {
-    streams_.out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  void Write(const std::string& record) {
+    streams_.out.write(record.data(), static_cast<std::streamsize>(record.size()));
     if (options_.lineBuffered) streams_.out.flush();
-    text_.clear();
   }
 
   const BatchOptions& options_;
   const BatchStreams& streams_;
   const std::unique_ptr<RecordWriter> writer_;
-  // More than one source: every record names its file.
+  // Every record names its file.
   const bool named_;
+  WorkerPool pool_;
+  // The slots are kept for the whole run, so that their storage is taken once.
+  std::vector<PendingLine> window_;
+  std::size_t pending_ = 0;
+  std::size_t pendingBytes_ = 0;
+  std::string line_;
   bool badLine_ = false;
   bool readError_ = false;
-  // Kept for the whole run, so that their storage is taken once.
-  std::string line_;
-  std::string text_;
 };
 
 int BatchRun::Run() {
   if (options_.header) {
-    writer_->AppendHeader(text_, {named_, options_.echo});
-    Write();
+    std::string header;
+    writer_->AppendHeader(header, {named_, options_.echo});
+    Write(header);
   }
   ReadEquations();
   for (const std::string& name : options_.files) ReadFile(name);
@@ -86,7 +114,10 @@ int BatchRun::Run() {
 void BatchRun::ReadEquations() {
   const std::string name = kEquationsName;
   std::uint64_t number = 0;
-  for (const std::string& equation : options_.equations) AnswerLine(name, ++number, equation);
+  for (const std::string& equation : options_.equations) {
+    Take(name, ++number, LineStatus::kLine).line = equation;
+  }
+  AnswerWindow();
 }
 
 // The file's own error is named and the run goes on: the other files are still answered.
@@ -108,6 +139,7 @@ void BatchRun::ReadFile(const std::string& name) {
     }
     ReadLines(name, file);
   } catch (const ReadError& error) {
+    AnswerWindow();
     streams_.out.flush();
     streams_.err << "tornal: cannot read " << (standardInput ? "the input" : name.c_str()) << ": "
                  << std::strerror(error.code().value()) << '\n'
@@ -116,55 +148,78 @@ void BatchRun::ReadFile(const std::string& name) {
   }
 }
 
-// Every pass reads a line or ends at the end of the input.
+// Every pass reads a line or ends at the end of the input. Before a read that may wait, the
+// lines read are answered, so that a pipe is answered line by line.
 void BatchRun::ReadLines(const std::string& name, std::streambuf& in) {
   std::uint64_t number = 0;
   for (;;) {
+    if (pending_ > 0 && in.in_avail() <= 0) AnswerWindow();
     const LineStatus status = ReadBatchLine(in, streams_.out, line_);
-    if (status == LineStatus::kEnd) return;
+    if (status == LineStatus::kEnd) {
+      AnswerWindow();
+      return;
+    }
     ++number;
     if (number == 1 && line_.compare(0, 3, kByteOrderMark) == 0) line_.erase(0, 3);
-    if (status == LineStatus::kTooLong) {
-      Error(name, {named_ ? &name : nullptr, number, options_.echo ? &kNothing : nullptr},
-            "the line is longer than " + std::to_string(kMaxBatchLineLength) + " bytes");
-    } else {
-      AnswerLine(name, number, line_);
-    }
+    PendingLine& pending = Take(name, number, status);
+    // Swapped, not copied: both keep their storage.
+    pending.line.swap(line_);
+    pendingBytes_ += pending.line.size();
+    if (pending_ == window_.size() || pendingBytes_ >= kWindowBytes) AnswerWindow();
   }
 }
 
-void BatchRun::AnswerLine(const std::string& name, std::uint64_t number, const std::string& line) {
-  const RecordPlace place{named_ ? &name : nullptr, number, options_.echo ? &line : nullptr};
-  const EquationLine read = ReadEquationLine(line);
-  if (read.kind == LineKind::kSkipped) return;
-  if (read.kind == LineKind::kError) {
-    Error(name, place, read.message);
-    return;
-  }
-  const CertifiedAnswer answer = CertifyEquation(read.equation, options_.effort);
-  if (answer.outcome == Outcome::kNonFiniteCoefficient) {
-    Error(name, place, "a coefficient is not finite");
-    return;
-  }
-  writer_->AppendAnswer(text_, place, answer);
-  Write();
+PendingLine& BatchRun::Take(const std::string& name, std::uint64_t number, LineStatus status) {
+  if (pending_ == window_.size()) AnswerWindow();
+  PendingLine& pending = window_[pending_++];
+  pending.name = &name;
+  pending.number = number;
+  pending.status = status;
+  return pending;
 }
 
-// The record first, then the message, with the output before it flushed, so that where both
-// streams go to one terminal the message follows the records before it.
-void BatchRun::Error(const std::string& name, const RecordPlace& place,
-                     const std::string& message) {
-  badLine_ = true;
-  writer_->AppendError(text_, place, message);
-  Write();
-  streams_.out.flush();
-  streams_.err << "tornal: " << name << ':' << place.line << ": " << message << '\n' << std::flush;
+void BatchRun::Answer(PendingLine& pending) const {
+  const std::string& name = *pending.name;
+  if (pending.status == LineStatus::kTooLong) {
+    const RecordPlace place{named_ ? &name : nullptr, pending.number,
+                            options_.echo ? &kNothing : nullptr};
+    RefuseLine(*writer_, place,
+               "the line is longer than " + std::to_string(kMaxBatchLineLength) + " bytes",
+               pending.answer);
+    return;
+  }
+  const RecordPlace place{named_ ? &name : nullptr, pending.number,
+                          options_.echo ? &pending.line : nullptr};
+  AnswerLine(*writer_, place, pending.line, options_.effort, pending.answer);
+}
+
+// An error's record first, then its message, with the output before it flushed, so that where
+// both streams go to one terminal the message follows the records before it.
+void BatchRun::AnswerWindow() {
+  const std::size_t count = pending_;
+  pending_ = 0;
+  pendingBytes_ = 0;
+  if (count == 0) return;
+  pool_.ForEach(count, [this](std::size_t i) { Answer(window_[i]); });
+  for (std::size_t i = 0; i < count; ++i) {
+    const PendingLine& pending = window_[i];
+    if (pending.answer.skipped) continue;
+    Write(pending.answer.record);
+    if (pending.answer.message.empty()) continue;
+    badLine_ = true;
+    streams_.out.flush();
+    streams_.err << "tornal: " << *pending.name << ':' << pending.number << ": "
+                 << pending.answer.message << '\n'
+                 << std::flush;
+  }
 }
 
 }  // namespace
 
 int RunBatchSources(const BatchOptions& options, const BatchStreams& streams) {
-  return BatchRun(options, streams).Run();
+  int threads = options.jobs;
+  if (threads == 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return BatchRun(options, streams, threads).Run();
 }
 
 }  // namespace tornal

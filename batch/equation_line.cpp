@@ -121,8 +121,8 @@ EquationLine ReadCoefficients(std::string_view line) {
     std::size_t end = i;
     while (end < line.size() && !IsBlank(line[end])) ++end;
     if (count == kMaxCoefficients) {
-      return Error(ColumnMessage(i, "more than " + std::to_string(kMaxCoefficients) +
-                                        " coefficients"));
+      return Error(
+          ColumnMessage(i, "more than " + std::to_string(kMaxCoefficients) + " coefficients"));
     }
     const std::string_view field = line.substr(i, end - i);
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;
@@ -257,9 +257,9 @@ class ExpressionReader {
     SkipBlanks();
     const std::size_t length = i_ < line_.size() ? NumberLength(line_.substr(i_), kForms) : 0;
     const std::size_t end = WordEnd(line_, i_ + length);
-    const std::optional<long double> zero =
-        length > 0 && end == i_ + length ? ParseReal(line_.substr(i_, length), kForms)
-                                         : std::nullopt;
+    const std::optional<long double> zero = length > 0 && end == i_ + length
+                                                ? ParseReal(line_.substr(i_, length), kForms)
+                                                : std::nullopt;
     if (!zero || *zero != 0) return Error(Expected("0 after \"=\""));
     i_ = end;
     SkipBlanks();

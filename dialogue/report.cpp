@@ -40,8 +40,9 @@ char* AppendText(char* at, const char* text) {
 }  // namespace
 
 void WriteResultsTable(std::ostream& out, const Answer& answer) {
-  out << "Solution:\n\n" << kRule
-      << "   #         real part        imaginary part     test   method  \n" << kRule;
+  out << "Solution:\n\n"
+      << kRule << "   #         real part        imaginary part     test   method  \n"
+      << kRule;
   // A row: its number, two fields, the letter and the tag; written with one call.
   char row[4 + 2 * kFieldCapacity + 7 + 1 + 5 + kMethodTagLength + 1];
   for (int i = 0; i < answer.count; ++i) {

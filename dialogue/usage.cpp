@@ -53,8 +53,10 @@ void WriteUsage(std::ostream& out, UsageStyle style) {
   };
   const std::string empty = inner("");
   const std::string rows[] = {
-      Row(box.topLeft, Repeat(box.horizontal, 13) + " RESOLUTION OF POLYNOMIAL EQUATIONS " +
-                           Repeat(box.horizontal, 11), box.topRight),
+      Row(box.topLeft,
+          Repeat(box.horizontal, 13) + " RESOLUTION OF POLYNOMIAL EQUATIONS " +
+              Repeat(box.horizontal, 11),
+          box.topRight),
       empty,
       inner(std::string("   Usage ") + box.arrow + " tornal option1 option2"),
       empty,

@@ -21,7 +21,11 @@ int main(int argc, char* argv[]) {
     return tornal::RunBatch(arguments, {in, out, std::cerr});
   }
   tornal::SystemPlatform platform;
-  const tornal::ConsoleStreams console{in, out, std::cerr, tornal::StandardOutputIsTerminal(),
-                                       tornal::TerminalTakesEscapes(), tornal::LocaleIsUtf8()};
+  const tornal::ConsoleStreams console{in,
+                                       out,
+                                       std::cerr,
+                                       tornal::StandardOutputIsTerminal(),
+                                       tornal::TerminalTakesEscapes(),
+                                       tornal::LocaleIsUtf8()};
   return tornal::RunProgram(arguments, console, platform);
 }

@@ -152,7 +152,7 @@ TEST(BatchEndToEndTest, ExitStatuses) {
 
 // A driver writes a line and waits for its answer before it writes the next: each answer must
 // come out while the program waits for input.
-TEST(BatchEndToEndTest, AnswersEachLineAsItArrives) {
+void AnswerLineByLine(const char* jobs) {
   signal(SIGPIPE, SIG_IGN);
   int in[2], out[2];
   ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
@@ -163,7 +163,8 @@ TEST(BatchEndToEndTest, AnswersEachLineAsItArrives) {
     dup2(out[1], STDOUT_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDERR_FILENO);
-    execl(TORNAL_BINARY, TORNAL_BINARY, "--batch", "--format=json", static_cast<char*>(nullptr));
+    execl(TORNAL_BINARY, TORNAL_BINARY, "--batch", "--format=json", jobs,
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);
@@ -189,6 +190,14 @@ TEST(BatchEndToEndTest, AnswersEachLineAsItArrives) {
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 65);
   EXPECT_EQ(Split(output, '\n').size(), 4u);
+}
+
+// On one thread or several, each line is answered before the next one is sent.
+TEST(BatchEndToEndTest, AnswersEachLineAsItArrives) {
+  for (const char* jobs : {"--jobs=1", "--jobs=3"}) {
+    SCOPED_TRACE(jobs);
+    AnswerLineByLine(jobs);
+  }
 }
 
 // Every batch command of the README that is followed by "prints" and a block of text prints

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-
 namespace tornal {
 namespace {
 
@@ -41,35 +40,57 @@ TEST(BatchRecordTest, WritesEachFormat) {
     std::string text;
   };
   const Case cases[] = {
-      {"TSV roots, an infinite radius", BatchFormat::kTsv, JsonNumbers::kNumber, {nullptr, 7},
+      {"TSV roots, an infinite radius",
+       BatchFormat::kTsv,
+       JsonNumbers::kNumber,
+       {nullptr, 7},
        TwoRoots(),
        "7\t2\tfallback\t1\t1.5\t0.25\t0.5\t2\tR\tSimul\t\n"
        "7\t2\tfallback\t2\t-3\t-0\tinf\t1\tE\tSimul\t\n"},
-      {"TSV with the file escaped", BatchFormat::kTsv, JsonNumbers::kNumber, {&file, 7},
+      {"TSV with the file escaped",
+       BatchFormat::kTsv,
+       JsonNumbers::kNumber,
+       {&file, 7},
        NoRoots(Outcome::kNonzeroConstant),
        "a\\tb\\\\\\n\"c\xff\t7\t0\tconstant\t\t\t\t\t\t\t\t\n"},
-      {"TSV with the line echoed", BatchFormat::kTsv, JsonNumbers::kNumber, {nullptr, 7, &input},
-       NoRoots(Outcome::kZeroPolynomial), "7\tx^2\\t= 1\xff\t0\tzero\t\t\t\t\t\t\t\t\n"},
-      {"JSON roots, an infinite radius", BatchFormat::kJson, JsonNumbers::kNumber, {nullptr, 7},
+      {"TSV with the line echoed",
+       BatchFormat::kTsv,
+       JsonNumbers::kNumber,
+       {nullptr, 7, &input},
+       NoRoots(Outcome::kZeroPolynomial),
+       "7\tx^2\\t= 1\xff\t0\tzero\t\t\t\t\t\t\t\t\n"},
+      {"JSON roots, an infinite radius",
+       BatchFormat::kJson,
+       JsonNumbers::kNumber,
+       {nullptr, 7},
        TwoRoots(),
        "{\"line\":7,\"degree\":2,\"outcome\":\"fallback\",\"roots\":["
        "{\"re\":1.5,\"im\":0.25,\"radius\":0.5,\"multiplicity\":2,\"test\":\"R\","
        "\"method\":\"Simul\"},"
        "{\"re\":-3,\"im\":-0,\"radius\":null,\"multiplicity\":1,\"test\":\"E\","
        "\"method\":\"Simul\"}]}\n"},
-      {"JSON values as strings", BatchFormat::kJson, JsonNumbers::kString, {nullptr, 7},
+      {"JSON values as strings",
+       BatchFormat::kJson,
+       JsonNumbers::kString,
+       {nullptr, 7},
        TwoRoots(),
        "{\"line\":7,\"degree\":2,\"outcome\":\"fallback\",\"roots\":["
        "{\"re\":\"1.5\",\"im\":\"0.25\",\"radius\":\"0.5\",\"multiplicity\":2,"
        "\"test\":\"R\",\"method\":\"Simul\"},"
        "{\"re\":\"-3\",\"im\":\"-0\",\"radius\":null,\"multiplicity\":1,\"test\":\"E\","
        "\"method\":\"Simul\"}]}\n"},
-      {"JSON with the file escaped", BatchFormat::kJson, JsonNumbers::kNumber, {&file, 7},
+      {"JSON with the file escaped",
+       BatchFormat::kJson,
+       JsonNumbers::kNumber,
+       {&file, 7},
        NoRoots(Outcome::kZeroPolynomial),
        "{\"file\":\"a\\tb\\\\\\n\\\"c\xEF\xBF\xBD\",\"line\":7,\"degree\":0,"
        "\"outcome\":\"zero\",\"roots\":[]}\n"},
-      {"JSON with the line echoed", BatchFormat::kJson, JsonNumbers::kNumber,
-       {nullptr, 7, &input}, NoRoots(Outcome::kNonzeroConstant),
+      {"JSON with the line echoed",
+       BatchFormat::kJson,
+       JsonNumbers::kNumber,
+       {nullptr, 7, &input},
+       NoRoots(Outcome::kNonzeroConstant),
        "{\"line\":7,\"input\":\"x^2\\t= 1\xEF\xBF\xBD\",\"degree\":0,"
        "\"outcome\":\"constant\",\"roots\":[]}\n"},
   };
@@ -114,7 +135,8 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
   answer.count = 1;
   answer.roots[0] = {1.0L / 3, 0, 0, 1, Method::kFirstDegree, 'R'};
   std::string text;
-  MakeRecordWriter(BatchFormat::kJson, JsonNumbers::kNumber)->AppendAnswer(text, {nullptr, 1}, answer);
+  MakeRecordWriter(BatchFormat::kJson, JsonNumbers::kNumber)
+      ->AppendAnswer(text, {nullptr, 1}, answer);
   const std::size_t at = text.find("\"radius\":");
   ASSERT_NE(at, std::string::npos);
   const long double radius = std::strtold(text.c_str() + at + 9, nullptr);

@@ -49,8 +49,8 @@ TEST_F(BatchRecordsTest, ParallelWritersIntoOnePipeInterleaveWholeRecords) {
   for (const std::string format : {"json", "tsv"}) {
     SCOPED_TRACE(format);
     const ProgramRun run = RunShell(
-        "printf '%s\\n'" + files + " | xargs -P4 -n1 \"$TORNAL\" --batch --no-header --format=" +
-            format + " | cat",
+        "printf '%s\\n'" + files +
+            " | xargs -P4 -n1 \"$TORNAL\" --batch --no-header --format=" + format + " | cat",
         "", 60000);
     ASSERT_TRUE(run.exited);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -94,7 +94,8 @@ TEST_F(BatchRecordsTest, AStoppedRunLeavesWholeRecords) {
     EXPECT_EQ(run.status, 0) << "the run was not stopped by the signal";
     std::ifstream file(c.name == std::string("SIGTERM") ? Path("term.tsv") : Path("limit.tsv"),
                        std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     std::istringstream rows(text);

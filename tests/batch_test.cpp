@@ -19,7 +19,8 @@
 namespace tornal {
 namespace {
 
-const char kHeader[] = "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
+const char kHeader[] =
+    "line\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 const char kFileHeader[] =
     "file\tline\tdegree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 
@@ -153,7 +154,9 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
 // wins), no header, the line echoed, the JSON values as strings; a byte-order mark at the
 // start of a source is not part of its first line.
 TEST_F(BatchTest, ColumnsAsAsked) {
-  Make("a", "\xEF\xBB\xBF" "1 -1\n2\n");
+  Make("a",
+       "\xEF\xBB\xBF"
+       "1 -1\n2\n");
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
@@ -210,6 +213,27 @@ TEST_F(BatchTest, LineBufferedFlushesEveryRecord) {
   EXPECT_EQ(counted.str().substr(counted.str().size() - last.size()), last);
 }
 
+// Several threads give the records, the messages and the status of one, whatever the window.
+TEST_F(BatchTest, JobsAnswerAsOneThreadDoes) {
+  std::string lines;
+  for (int i = 0; i < 700; ++i) {
+    lines += i % 97 == 0 ? "1 q\n"
+             : i % 89 == 0
+                 ? "# note\n"
+                 : "1 " + std::to_string(i % 13 - 6) + " 3 " + std::to_string(i % 7) + "\n";
+  }
+  Make("a", lines);
+  const BatchResult one = Run({"--batch", "$D/a", "-", "-e", "x^2 - 2"}, lines);
+  for (const char* jobs : {"--jobs=2", "--jobs=5", "--jobs=0"}) {
+    SCOPED_TRACE(jobs);
+    const BatchResult many = Run({"--batch", jobs, "$D/a", "-", "-e", "x^2 - 2"}, lines);
+    EXPECT_EQ(many.status, one.status);
+    EXPECT_EQ(many.out, one.out);
+    EXPECT_EQ(many.err, one.err);
+  }
+  EXPECT_EQ(one.status, 65);
+}
+
 TEST_F(BatchTest, HelpVersionAndBadCommandLines) {
   std::ostringstream usage;
   WriteBatchUsage(usage);
@@ -227,6 +251,14 @@ TEST_F(BatchTest, HelpVersionAndBadCommandLines) {
        "",
        "tornal: bad value \"xml\" for --format: tsv or json\n"},
       {{"--batchx"}, 64, "", "tornal: unknown option \"--batchx\"\n"},
+      {{"--batch", "--jobs=257"},
+       64,
+       "",
+       "tornal: bad value \"257\" for --jobs: a number from 0 to 256\n"},
+      {{"--batch", "--jobs", "-1"},
+       64,
+       "",
+       "tornal: bad value \"-1\" for --jobs: a number from 0 to 256\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));

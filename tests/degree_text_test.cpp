@@ -1,8 +1,8 @@
+#include "dialogue/degree_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "dialogue/degree_text.h"
 
 namespace tornal {
 namespace {

@@ -1,9 +1,9 @@
+#include "dialogue/table_field.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
-
-#include "dialogue/table_field.h"
 
 namespace tornal {
 namespace {

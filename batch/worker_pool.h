@@ -1,0 +1,46 @@
+// Threads that answer the lines of a window together: the caller and threads - 1 workers, each
+// taking the next index until none is left.
+#ifndef TORNAL_BATCH_WORKER_POOL_H_
+#define TORNAL_BATCH_WORKER_POOL_H_
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tornal {
+
+class WorkerPool {
+ public:
+  // Requires: threads >= 1.
+  explicit WorkerPool(int threads);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // Calls task(i) once for every i in [0, count), on every thread, and returns when all are
+  // done. task must not throw.
+  void ForEach(std::size_t count, const std::function<void(std::size_t)>& task);
+
+ private:
+  void Work();
+  void TakeTasks();
+
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable started_;
+  std::condition_variable finished_;
+  const std::function<void(std::size_t)>* task_ = nullptr;
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;
+  std::size_t done_ = 0;
+  std::uint64_t round_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace tornal
+
+#endif  // TORNAL_BATCH_WORKER_POOL_H_

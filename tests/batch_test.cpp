@@ -3,7 +3,6 @@
 #include "console/batch.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "console/batch_line_input.h"
 #include "console/batch_usage.h"
 #include "console/stream_errors.h"
+#include "tests/temp_dir.h"
 
 namespace tornal {
 namespace {
@@ -33,9 +33,8 @@ struct BatchResult {
 class BatchTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tornal-batch-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTempDir("tornal-batch");
+    ASSERT_NE(dir_, "");
   }
   void TearDown() override {
     for (const std::string& path : made_) std::remove(path.c_str());

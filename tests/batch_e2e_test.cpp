@@ -2,7 +2,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "tests/temp_dir.h"
 
 namespace tornal {
 namespace {
@@ -41,10 +41,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 class TempFiles {
  public:
-  TempFiles() {
-    char pattern[] = "/tmp/tornal-batch-e2e-XXXXXX";
-    if (mkdtemp(pattern) != nullptr) dir_ = pattern;
-  }
+  TempFiles() : dir_(MakeTempDir("tornal-batch-e2e")) {}
   ~TempFiles() {
     for (const std::string& path : made_) std::remove(path.c_str());
     std::remove(dir_.c_str());

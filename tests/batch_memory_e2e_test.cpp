@@ -1,7 +1,6 @@
 // tornal --batch on a million lines: every one answered, in the memory a thousand take.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include "tests/temp_dir.h"
 
 namespace tornal {
 namespace {
@@ -55,9 +56,8 @@ std::string WriteLines(const std::string& path, long count) {
 }
 
 TEST(BatchMemoryTest, AMillionLinesInFlatMemory) {
-  char pattern[] = "/tmp/tornal-batch-memory-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  const std::string dir = MakeTempDir("tornal-batch-memory");
+  ASSERT_NE(dir, "");
   const long kFew = 1000, kMany = 1000000;
   const std::string few = WriteLines(dir + "/few", kFew);
   const std::string many = WriteLines(dir + "/many", kMany);

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/exact_number.h"
 
 namespace tornal {
 namespace {
@@ -128,20 +134,112 @@ TEST(BatchRecordTest, WritesErrorsAndHeaders) {
       "{\"line\":3,\"outcome\":\"error\",\"message\":\"column 2: bad number \\\"1\\u0001\\\"\"}\n");
 }
 
-// The disc is around the value written: the rounding of the written parts widens it.
+// A root's centre and radius as a record writes them.
+struct WrittenDisc {
+  std::string re, im, radius;
+};
+
+// The texts of the re, im and radius fields of a record of one root, in either format.
+WrittenDisc ReadWrittenDisc(BatchFormat format, const std::string& record) {
+  if (format == BatchFormat::kTsv) {
+    std::vector<std::string> fields;
+    std::istringstream in(record.substr(0, record.find('\n')));
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    if (fields.size() < 7) return {};
+    return {fields[4], fields[5], fields[6]};
+  }
+  const auto value = [&record](const std::string& key) {
+    const std::size_t at = record.find("\"" + key + "\":");
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = at + key.size() + 3;
+    return record.substr(start, record.find_first_of(",}", start) - start);
+  };
+  return {value("re"), value("im"), value("radius")};
+}
+
+// Whether the written disc holds the proven one: its radius less the proven radius is at least
+// the distance between the centres, in exact arithmetic on the texts and the long doubles.
+bool HoldsProvenDisc(const WrittenDisc& written, const CertifiedRoot& proven) {
+  const ExactNumber re = ExactNumber::OfDecimal(written.re) - ExactNumber::OfLongDouble(proven.re);
+  const ExactNumber im = ExactNumber::OfDecimal(written.im) - ExactNumber::OfLongDouble(proven.im);
+  const ExactNumber slack =
+      ExactNumber::OfDecimal(written.radius) - ExactNumber::OfLongDouble(proven.radius);
+  return ExactNumber() <= slack && re * re + im * im <= slack * slack;
+}
+
+// The exact check itself, on hand-written discs at and just past the edge of holding.
+TEST(BatchRecordTest, HoldsProvenDiscIsExact) {
+  struct Case {
+    WrittenDisc written;
+    CertifiedRoot proven;
+    bool holds;
+  };
+  const CertifiedRoot exact = {1.5L, 0.25L, 0.5L, 1, Method::kSimultaneous, 'R'};
+  const CertifiedRoot third = {1.0L / 3, 0, 0, 1, Method::kFirstDegree, 'R'};
+  const Case cases[] = {
+      // The same disc, and one a little smaller.
+      {{"1.5", "0.25", "0.5"}, exact, true},
+      {{"1.5", "0.25", "0.49"}, exact, false},
+      // Centres 0.05 apart (0.03 and 0.04): the radius must grow by the distance, not less.
+      {{"1.53", "0.29", "0.55"}, exact, true},
+      {{"1.53", "0.29", "0.549"}, exact, false},
+      {{"1.47", "0.21", "0.55"}, exact, true},
+      // 1/3 in long double is no 21-digit decimal: a zero radius around one never holds it.
+      {{"0.333333333333333333342", "0", "0"}, third, false},
+      {{"0.333333333333333333342", "0", "1e-21"}, third, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written.re + " " + c.written.im + " " + c.written.radius);
+    EXPECT_EQ(HoldsProvenDisc(c.written, c.proven), c.holds);
+  }
+}
+
+// The disc written holds the disc proven: the radius covers the rounding of the centre's
+// digits and of its own, in both formats, from subnormals to the top of the range.
 TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
-  CertifiedAnswer answer = NoRoots(Outcome::kSolved);
-  answer.solved.degree = 1;
-  answer.count = 1;
-  answer.roots[0] = {1.0L / 3, 0, 0, 1, Method::kFirstDegree, 'R'};
-  std::string text;
-  MakeRecordWriter(BatchFormat::kJson, JsonNumbers::kNumber)
-      ->AppendAnswer(text, {nullptr, 1}, answer);
-  const std::size_t at = text.find("\"radius\":");
-  ASSERT_NE(at, std::string::npos);
-  const long double radius = std::strtold(text.c_str() + at + 9, nullptr);
-  EXPECT_GT(radius, 0);
-  EXPECT_LE(radius, 1e-20L);
+  const long double one = 1;
+  std::vector<CertifiedRoot> roots = {
+      {1.0L / 3, 0, 0, 1, Method::kFirstDegree, 'R'},
+      {1.0L / 3, -2.0L / 7, 1e-19L, 1, Method::kSimultaneous, 'R'},
+      // Exact decimals: the proven radius as it is, or the next two-digit decimal above.
+      {1.5L, 0.25L, 0.5L, 2, Method::kSimultaneous, 'R'},
+      {-3, -0.0L, 0, 1, Method::kFirstDegree, 'R'},
+      {0.1L, 0.2L, 0.099L, 1, Method::kSimultaneous, 'R'},
+      {1e300L / 3, -1e300L / 7, 1e280L, 1, Method::kSimultaneous, 'E'},
+      {std::ldexp(one, -16440) * 3, std::ldexp(one, -16445), 0, 1, Method::kSimultaneous, 'E'},
+      {-std::numeric_limits<long double>::max() / 3, 1, 1e4900L, 1, Method::kSimultaneous, 'E'},
+      {one + std::ldexp(one, -63), std::ldexp(one, -63), std::ldexp(one, -64), 1,
+       Method::kSimultaneous, 'R'},
+  };
+  // Seeded values with every significand and exponent, and radii from zero to far above them.
+  std::mt19937_64 random(20260101);
+  constexpr int kRandomRoots = 200;
+  const auto draw = [&random](int lowest, int highest) {
+    const long double fraction = static_cast<long double>(random() >> 1) / 0x1p63L;
+    const int exponent = lowest + static_cast<int>(random() % (highest - lowest + 1));
+    return (random() % 2 == 0 ? 1 : -1) * std::ldexp(fraction, exponent);
+  };
+  for (int k = 0; k < kRandomRoots; ++k) {
+    const long double radius = k % 5 == 0 ? 0 : std::fabs(draw(-16445, 16000));
+    roots.push_back({draw(-16445, 16383), draw(-16445, 16383), radius, 1, Method::kSimultaneous,
+                     'E'});
+  }
+  for (const CertifiedRoot& root : roots) {
+    CertifiedAnswer answer = NoRoots(Outcome::kSolved);
+    answer.solved.degree = 1;
+    answer.count = 1;
+    answer.roots[0] = root;
+    for (BatchFormat format : {BatchFormat::kTsv, BatchFormat::kJson}) {
+      std::string text;
+      MakeRecordWriter(format, JsonNumbers::kNumber)->AppendAnswer(text, {nullptr, 1}, answer);
+      SCOPED_TRACE(text);
+      const WrittenDisc written = ReadWrittenDisc(format, text);
+      ASSERT_FALSE(written.re.empty() || written.im.empty() || written.radius.empty());
+      ASSERT_NE(written.radius, "inf");
+      ASSERT_NE(written.radius, "null");
+      EXPECT_TRUE(HoldsProvenDisc(written, root));
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "batch/batch.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "batch/batch_line_input.h"
 #include "batch/batch_usage.h"
 #include "system/stream_errors.h"
+#include "tests/temp_dir.h"
 
 namespace tornal {
 namespace {
@@ -34,9 +34,8 @@ struct BatchResult {
 class BatchTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tornal-batch-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = MakeTempDir("tornal-batch");
+    ASSERT_NE(dir_, "");
   }
   void TearDown() override {
     for (const std::string& path : made_) std::remove(path.c_str());

@@ -1,4 +1,4 @@
-// The committed set of equations with their certified roots (written by bench/certify_check
+// The committed set of equations with their certified roots (written by checks/certify_check
 // from Arb's roots of the exact 80-bit equations), as the test reads it.
 #ifndef TORNAL_TESTS_CERTIFIED_READ_CERTIFIED_SET_H_
 #define TORNAL_TESTS_CERTIFIED_READ_CERTIFIED_SET_H_

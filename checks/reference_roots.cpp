@@ -1,7 +1,7 @@
 // The equation goes into FLINT exactly, through the 64-bit significand and the exponent of
 // every coefficient; Arb isolates the roots of each squarefree factor, and each root is then
 // tried as an exact long double pair by evaluating the factor there without rounding.
-#include "bench/reference_roots.h"
+#include "checks/reference_roots.h"
 
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz.h>

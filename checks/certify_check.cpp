@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "answer/answer.h"
-#include "bench/certify_sets.h"
-#include "bench/check_discs.h"
-#include "bench/reference_roots.h"
+#include "checks/certify_sets.h"
+#include "checks/check_discs.h"
+#include "checks/reference_roots.h"
 
 namespace tornal {
 namespace bench {
@@ -439,7 +439,7 @@ int Main(int argc, char** argv) {
 
   if (!o.setFile.empty()) {
     std::ofstream out(o.setFile);
-    out << "# Equations with their certified roots, written by bench/certify_check ("
+    out << "# Equations with their certified roots, written by checks/certify_check ("
         << (o.equationFile.empty() ? "seed " + std::to_string(o.seed) + ", " +
                                          std::to_string(o.count) + " per seeded class"
                                    : "the equations of " + sets.front().name)

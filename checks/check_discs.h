@@ -1,14 +1,14 @@
 // A certified answer checked against the certified roots of the same equation: every reference
 // root inside a disc, every connected component of overlapping discs holding exactly as many
 // roots (with multiplicity) as it has discs, and the figures of how close and how tight.
-#ifndef TORNAL_BENCH_CHECK_DISCS_H_
-#define TORNAL_BENCH_CHECK_DISCS_H_
+#ifndef TORNAL_CHECKS_CHECK_DISCS_H_
+#define TORNAL_CHECKS_CHECK_DISCS_H_
 
 #include <string>
 #include <vector>
 
 #include "answer/answer.h"
-#include "bench/reference_roots.h"
+#include "checks/reference_roots.h"
 
 namespace tornal {
 namespace bench {
@@ -44,4 +44,4 @@ std::string HexEquation(const Polynomial& P);
 }  // namespace bench
 }  // namespace tornal
 
-#endif  // TORNAL_BENCH_CHECK_DISCS_H_
+#endif  // TORNAL_CHECKS_CHECK_DISCS_H_

@@ -3,8 +3,8 @@
 // repeated roots; clusters; Wilkinson-type products; power forms; coefficients scaled by powers
 // of two; coefficients of mixed magnitudes; decimal products; and the benchmarks' own fixed
 // sets (the constructed ones under "bench/", the worst cases under "worst/").
-#ifndef TORNAL_BENCH_CERTIFY_SETS_H_
-#define TORNAL_BENCH_CERTIFY_SETS_H_
+#ifndef TORNAL_CHECKS_CERTIFY_SETS_H_
+#define TORNAL_CHECKS_CERTIFY_SETS_H_
 
 #include <cstdint>
 #include <string>
@@ -25,4 +25,4 @@ std::vector<EquationSet> CertifySets(int count, std::uint64_t seed, const std::s
 }  // namespace bench
 }  // namespace tornal
 
-#endif  // TORNAL_BENCH_CERTIFY_SETS_H_
+#endif  // TORNAL_CHECKS_CERTIFY_SETS_H_

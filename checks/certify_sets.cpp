@@ -2,7 +2,7 @@
 // coefficient is exact in long double, so their roots are what the class says; clusters and
 // Wilkinson-type products are rounded to long double as they come (the reference is computed
 // from the rounded coefficients, so the check stays exact either way).
-#include "bench/certify_sets.h"
+#include "checks/certify_sets.h"
 
 #include <arf.h>
 #include <flint/fmpz.h>
@@ -14,7 +14,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "bench/reference_roots.h"
+#include "checks/reference_roots.h"
 #include "equation_sets/draws.h"
 
 namespace tornal {

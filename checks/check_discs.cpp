@@ -1,7 +1,7 @@
 // Every comparison in arb balls around the exact values of the answer: a ball far narrower than
 // any radius decides nearly every inclusion and overlap, and the rest are counted as undecided
 // rather than guessed.
-#include "bench/check_discs.h"
+#include "checks/check_discs.h"
 
 #include <arb.h>
 

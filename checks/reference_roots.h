@@ -2,8 +2,8 @@
 // answer. The coefficients go in exactly: every long double is a dyadic rational, so the
 // equation times a power of two is an integer polynomial, factored squarefree so that every
 // root's multiplicity is exact.
-#ifndef TORNAL_BENCH_REFERENCE_ROOTS_H_
-#define TORNAL_BENCH_REFERENCE_ROOTS_H_
+#ifndef TORNAL_CHECKS_REFERENCE_ROOTS_H_
+#define TORNAL_CHECKS_REFERENCE_ROOTS_H_
 
 #include <acb.h>
 #include <arf.h>
@@ -59,4 +59,4 @@ class ReferenceRoots {
 }  // namespace bench
 }  // namespace tornal
 
-#endif  // TORNAL_BENCH_REFERENCE_ROOTS_H_
+#endif  // TORNAL_CHECKS_REFERENCE_ROOTS_H_

@@ -2,10 +2,9 @@
 // (CertifyRoots), and where the cascade gives up the simultaneous iteration from the
 // fallback's starts instead.
 #include "answer/answer.h"
-#include "answer/certify_roots.h"
-#include "answer/fallback_starts.h"
 #include "answer/prepare_equation.h"
 #include "answer/verification_letter.h"
+#include "certify/certify.h"
 
 namespace tornal {
 namespace {
@@ -32,6 +31,7 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort)
   SolvePolynomial(answer.solved, effort, results);
   Complex z[kMaxDegree];
   Method method[kMaxDegree];
+  bool tryExact[kMaxDegree] = {};
   int sweeps = kPolishSweeps;
   ExactSearch search = ExactSearch::kClusters;
   if (results.complete != 0) {
@@ -39,6 +39,8 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort)
     for (int i = 0; i < n; ++i) {
       z[i] = {results.roots[i + 1].re, results.roots[i + 1].im};
       method[i] = results.roots[i + 1].method;
+      tryExact[i] = method[i] == Method::kInteger || method[i] == Method::kRational ||
+                    method[i] == Method::kGauss;
     }
   } else {
     answer.outcome = Outcome::kFallback;
@@ -47,12 +49,14 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort)
     sweeps = kFallbackSweeps;
     search = ExactSearch::kEveryComponent;
   }
-  CertifyRoots(answer.solved, z, method, n, sweeps, search, answer.roots);
+  ProvenRoot proven[kMaxDegree];
+  CertifyRoots(answer.solved, z, tryExact, n, sweeps, search, proven);
   answer.count = n;
   const Polynomial reversed = ReversedEquation(answer.solved);
   for (int i = 0; i < n; ++i) {
-    CertifiedRoot& root = answer.roots[i];
-    root.test = VerificationLetter(answer.solved, reversed, root.re, root.im);
+    const ProvenRoot& root = proven[i];
+    answer.roots[i] = {root.re, root.im, root.radius, root.multiplicity, method[i],
+                       VerificationLetter(answer.solved, reversed, root.re, root.im)};
   }
   return answer;
 }

@@ -1,6 +1,6 @@
 // Exact roots are proven in integers with their multiplicity, and refused wherever the proof
 // does not go through.
-#include "answer/exact_root_check.h"
+#include "certify/exact_root_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A far smaller disc for a root whose inclusion disc stands alone.
-#ifndef TORNAL_ANSWER_ISOLATED_RADIUS_H_
-#define TORNAL_ANSWER_ISOLATED_RADIUS_H_
+#ifndef TORNAL_CERTIFY_ISOLATED_RADIUS_H_
+#define TORNAL_CERTIFY_ISOLATED_RADIUS_H_
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 
 namespace tornal {
 
@@ -16,4 +16,4 @@ long double IsolatedRadius(const Complex* z, const long double* w, int count, in
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_ISOLATED_RADIUS_H_
+#endif  // TORNAL_CERTIFY_ISOLATED_RADIUS_H_

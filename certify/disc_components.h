@@ -1,8 +1,8 @@
 // Which inclusion discs overlap, proven in the arithmetic used.
-#ifndef TORNAL_ANSWER_DISC_COMPONENTS_H_
-#define TORNAL_ANSWER_DISC_COMPONENTS_H_
+#ifndef TORNAL_CERTIFY_DISC_COMPONENTS_H_
+#define TORNAL_CERTIFY_DISC_COMPONENTS_H_
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -36,4 +36,4 @@ void DiscComponents(const Complex* centre, const long double* radius, const long
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_DISC_COMPONENTS_H_
+#endif  // TORNAL_CERTIFY_DISC_COMPONENTS_H_

@@ -3,12 +3,12 @@
 // carried times |z|; so E' = |z|·E + κ(|b||z| + |a|) + the underflow slack bounds |b' − exact|
 // (Higham, Accuracy and Stability of Numerical Algorithms, §5.1), with |b| <= |Re b| + |Im b|
 // to spare a square root a step. kRoundUp covers the rounding of E's own sums.
-#include "answer/evaluate_with_bound.h"
+#include "certify/evaluate_with_bound.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/rounding_bounds.h"
+#include "certify/rounding_bounds.h"
 
 namespace tornal {
 

@@ -1,10 +1,10 @@
 // Bounds on the Weierstrass corrections of a full set of approximations, from which the
 // inclusion discs are built.
-#ifndef TORNAL_ANSWER_WEIERSTRASS_BOUNDS_H_
-#define TORNAL_ANSWER_WEIERSTRASS_BOUNDS_H_
+#ifndef TORNAL_CERTIFY_WEIERSTRASS_BOUNDS_H_
+#define TORNAL_CERTIFY_WEIERSTRASS_BOUNDS_H_
 
-#include "answer/complex_value.h"
-#include "answer/disc_components.h"
+#include "certify/complex_value.h"
+#include "certify/disc_components.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -17,4 +17,4 @@ void WeierstrassBounds(const Polynomial& P, const Complex* z, int count,
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_WEIERSTRASS_BOUNDS_H_
+#endif  // TORNAL_CERTIFY_WEIERSTRASS_BOUNDS_H_

@@ -3,7 +3,7 @@
 // root; the same for the monic x² − 2ax + a² + b² of a Gaussian integer. Every step checks for
 // overflow of the 128-bit integers and gives up rather than wrap. Each division that goes
 // through is one more factor: the multiplicity is counted, not guessed.
-#include "answer/exact_root_check.h"
+#include "certify/exact_root_check.h"
 
 #include <cmath>
 #include <cstdint>

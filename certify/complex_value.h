@@ -1,14 +1,11 @@
-// Complex numbers in long double for the answer's iterations and bounds: plain operations in a
+// Complex numbers in long double for the proof's iterations and bounds: plain operations in a
 // fixed order, so the rounding of every one is the one the bounds beside them assume.
-#ifndef TORNAL_ANSWER_COMPLEX_VALUE_H_
-#define TORNAL_ANSWER_COMPLEX_VALUE_H_
+#ifndef TORNAL_CERTIFY_COMPLEX_VALUE_H_
+#define TORNAL_CERTIFY_COMPLEX_VALUE_H_
+
+#include "certify/certify.h"
 
 namespace tornal {
-
-struct Complex {
-  long double re;
-  long double im;
-};
 
 inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
 inline Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
@@ -36,4 +33,4 @@ inline bool operator==(Complex a, Complex b) { return a.re == b.re && a.im == b.
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_COMPLEX_VALUE_H_
+#endif  // TORNAL_CERTIFY_COMPLEX_VALUE_H_

@@ -5,11 +5,11 @@
 // it holds exactly one eigenvalue (Gerschgorin's count, by continuity), so one root lies
 // within (1 + (n−1)ε)|W_i| of z_i. Apartness: |z_i − z_j| > (1+(n−1)ε)w_i + (n−1+1/ε)w_j;
 // the rounding of both sides is covered by DistanceAbove and kRoundUp.
-#include "answer/isolated_radius.h"
+#include "certify/isolated_radius.h"
 
 #include <initializer_list>
 
-#include "answer/rounding_bounds.h"
+#include "certify/rounding_bounds.h"
 
 namespace tornal {
 

@@ -1,12 +1,12 @@
 // The constants and moduli every certified bound is built from. Each bound is computed in
 // round-to-nearest and then multiplied by kRoundUp: the relative error of any chain of fewer
 // than 2^20 operations on nonnegative terms is below 2^-44, far inside its 2^-40.
-#ifndef TORNAL_ANSWER_ROUNDING_BOUNDS_H_
-#define TORNAL_ANSWER_ROUNDING_BOUNDS_H_
+#ifndef TORNAL_CERTIFY_ROUNDING_BOUNDS_H_
+#define TORNAL_CERTIFY_ROUNDING_BOUNDS_H_
 
 #include <cmath>
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 
 namespace tornal {
 
@@ -84,4 +84,4 @@ inline bool DistanceAtMost(Complex a, Complex b, long double t) {
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_ROUNDING_BOUNDS_H_
+#endif  // TORNAL_CERTIFY_ROUNDING_BOUNDS_H_

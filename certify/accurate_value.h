@@ -1,10 +1,10 @@
 // The value of the equation at a point to about twice the working precision, for the last
 // correction of a root whose value the plain evaluation leaves in its rounding noise.
-#ifndef TORNAL_ANSWER_ACCURATE_VALUE_H_
-#define TORNAL_ANSWER_ACCURATE_VALUE_H_
+#ifndef TORNAL_CERTIFY_ACCURATE_VALUE_H_
+#define TORNAL_CERTIFY_ACCURATE_VALUE_H_
 
-#include "answer/complex_value.h"
-#include "answer/evaluate_with_bound.h"
+#include "certify/complex_value.h"
+#include "certify/evaluate_with_bound.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -15,4 +15,4 @@ BoundedValue AccurateValue(const Polynomial& P, Complex z);
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_ACCURATE_VALUE_H_
+#endif  // TORNAL_CERTIFY_ACCURATE_VALUE_H_

@@ -1,8 +1,8 @@
 // Refines approximations of all the roots of an equation together (Aberth–Ehrlich).
-#ifndef TORNAL_ANSWER_POLISH_ROOTS_H_
-#define TORNAL_ANSWER_POLISH_ROOTS_H_
+#ifndef TORNAL_CERTIFY_POLISH_ROOTS_H_
+#define TORNAL_CERTIFY_POLISH_ROOTS_H_
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -17,4 +17,4 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_POLISH_ROOTS_H_
+#endif  // TORNAL_CERTIFY_POLISH_ROOTS_H_

@@ -6,12 +6,12 @@
 // that second Horner's rule (as in EvaluateWithBound), the rounding of the errors' sums, and
 // the final addition; Dekker's splitting is exact while no product nears overflow
 // (kAccurateRange) and the underflow slack covers error terms below the normal range.
-#include "answer/accurate_value.h"
+#include "certify/accurate_value.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/rounding_bounds.h"
+#include "certify/rounding_bounds.h"
 
 namespace tornal {
 namespace {

@@ -5,13 +5,13 @@
 // E_k >= |b̂_k − b_k|; b_0 = P(c) is taken from the compensated evaluation (AccurateValue)
 // where its bound is smaller. The test uses |b̂_m| − E_m against |b̂_k| + E_k, divided by r^m,
 // and kRoundUp/kRoundDown cover the rounding of both sides.
-#include "answer/pellet_test.h"
+#include "certify/pellet_test.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/accurate_value.h"
-#include "answer/rounding_bounds.h"
+#include "certify/accurate_value.h"
+#include "certify/rounding_bounds.h"
 
 namespace tornal {
 namespace {

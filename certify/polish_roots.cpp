@@ -4,13 +4,13 @@
 // more than noise there), where a correction no longer shrinks near that level, or after a
 // correction below 2^-40 of the value: the iteration converges cubically at a simple root,
 // so the next one would be below the last bit.
-#include "answer/polish_roots.h"
+#include "certify/polish_roots.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/accurate_value.h"
-#include "answer/rounding_bounds.h"
+#include "certify/accurate_value.h"
+#include "certify/rounding_bounds.h"
 
 namespace tornal {
 namespace {

@@ -1,8 +1,8 @@
 // A proof that a cluster of m roots lies in a small disc about its centre.
-#ifndef TORNAL_ANSWER_PELLET_TEST_H_
-#define TORNAL_ANSWER_PELLET_TEST_H_
+#ifndef TORNAL_CERTIFY_PELLET_TEST_H_
+#define TORNAL_CERTIFY_PELLET_TEST_H_
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -19,4 +19,4 @@ PelletDisc PelletTest(const Polynomial& P, Complex centre, int m, long double la
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_PELLET_TEST_H_
+#endif  // TORNAL_CERTIFY_PELLET_TEST_H_

@@ -7,18 +7,18 @@
 // replacement disc is proven apart from all the others, so the count of every component
 // stays proven. Where a cluster or (in the fallback) any disc holds an exact root, the proof
 // is run again with it divided out.
-#include "answer/certify_roots.h"
+#include "certify/certify.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/disc_components.h"
-#include "answer/exact_root_check.h"
-#include "answer/isolated_radius.h"
-#include "answer/pellet_test.h"
-#include "answer/polish_roots.h"
-#include "answer/rounding_bounds.h"
-#include "answer/weierstrass_bounds.h"
+#include "certify/disc_components.h"
+#include "certify/exact_root_check.h"
+#include "certify/isolated_radius.h"
+#include "certify/pellet_test.h"
+#include "certify/polish_roots.h"
+#include "certify/rounding_bounds.h"
+#include "certify/weierstrass_bounds.h"
 
 namespace tornal {
 namespace {
@@ -35,10 +35,6 @@ constexpr int kSplitSteps = 8;
 constexpr int kSearchPasses = 4;
 // Passes that enlarge discs whose overlap the rounding leaves open; each settles one pair.
 constexpr int kOverlapPasses = 64;
-
-bool IsExactMethod(Method method) {
-  return method == Method::kInteger || method == Method::kRational || method == Method::kGauss;
-}
 
 // The largest radius about c that stays apart from the discs outside the cluster `own`.
 long double RoomAround(Complex c, const Complex* centre, const long double* radius,
@@ -180,8 +176,8 @@ bool SplitCluster(const Polynomial& Q, Complex* centre, long double* radius,
 // `search`, where a component it looks in has an exact root nearby, the discs nearest it (as
 // many as its multiplicity) take its value and are marked, and true is returned: the pass is
 // to be run again on out's values.
-bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const Method* method,
-                 int count, int sweeps, ExactSearch search, CertifiedRoot* out) {
+bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, int count, int sweeps,
+                 ExactSearch search, ProvenRoot* out) {
   Complex value[kMaxDegree] = {};
   for (int i = 0; i < count; ++i) value[i] = z[i];
   ExactRoots exact = ExactRootCheck(P, value, candidate, count);
@@ -381,25 +377,23 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, const M
     out[i].im = centre[i].im + 0.0L;
     out[i].radius = radius[i];
     out[i].multiplicity = size[component[i]];
-    out[i].method = method[i];
-    out[i].test = 0;
   }
   return found;
 }
 
 }  // namespace
 
-void CertifyRoots(const Polynomial& P, const Complex* z, const Method* method, int count,
-                  int sweeps, ExactSearch search, CertifiedRoot* out) {
+void CertifyRoots(const Polynomial& P, const Complex* z, const bool* tryExact, int count,
+                  int sweeps, ExactSearch search, ProvenRoot* out) {
   bool candidate[kMaxDegree];
-  for (int i = 0; i < count; ++i) candidate[i] = IsExactMethod(method[i]);
-  if (!CertifyPass(P, z, candidate, method, count, sweeps, search, out)) return;
+  for (int i = 0; i < count; ++i) candidate[i] = tryExact[i];
+  if (!CertifyPass(P, z, candidate, count, sweeps, search, out)) return;
   // Each pass may find one exact root per component; the last pass only proves.
   for (int pass = 1; pass < kSearchPasses; ++pass) {
     Complex again[kMaxDegree];
     for (int i = 0; i < count; ++i) again[i] = {out[i].re, out[i].im};
     const ExactSearch next = pass + 1 < kSearchPasses ? search : ExactSearch::kNone;
-    if (!CertifyPass(P, again, candidate, method, count, sweeps, next, out)) return;
+    if (!CertifyPass(P, again, candidate, count, sweeps, next, out)) return;
   }
 }
 

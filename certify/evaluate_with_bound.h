@@ -1,9 +1,9 @@
 // The value of the equation at a point with a proven bound on its rounding error, the one
 // evaluation every certified radius rests on.
-#ifndef TORNAL_ANSWER_EVALUATE_WITH_BOUND_H_
-#define TORNAL_ANSWER_EVALUATE_WITH_BOUND_H_
+#ifndef TORNAL_CERTIFY_EVALUATE_WITH_BOUND_H_
+#define TORNAL_CERTIFY_EVALUATE_WITH_BOUND_H_
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -17,4 +17,4 @@ BoundedValue EvaluateWithBound(const Polynomial& P, Complex z);
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_EVALUATE_WITH_BOUND_H_
+#endif  // TORNAL_CERTIFY_EVALUATE_WITH_BOUND_H_

@@ -4,13 +4,13 @@
 // neither underflows nor overflows. Every quotient,
 // product and square root here rounds within 2^-58 relative in all; kRoundUp covers that, and
 // the differences' own rounding (u per part) too.
-#include "answer/weierstrass_bounds.h"
+#include "certify/weierstrass_bounds.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/evaluate_with_bound.h"
-#include "answer/rounding_bounds.h"
+#include "certify/evaluate_with_bound.h"
+#include "certify/rounding_bounds.h"
 
 namespace tornal {
 namespace {

@@ -1,8 +1,8 @@
 // Proves in integer arithmetic the roots the exact methods found, and their multiplicity.
-#ifndef TORNAL_ANSWER_EXACT_ROOT_CHECK_H_
-#define TORNAL_ANSWER_EXACT_ROOT_CHECK_H_
+#ifndef TORNAL_CERTIFY_EXACT_ROOT_CHECK_H_
+#define TORNAL_CERTIFY_EXACT_ROOT_CHECK_H_
 
-#include "answer/complex_value.h"
+#include "certify/complex_value.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -36,4 +36,4 @@ NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, i
 
 }  // namespace tornal
 
-#endif  // TORNAL_ANSWER_EXACT_ROOT_CHECK_H_
+#endif  // TORNAL_CERTIFY_EXACT_ROOT_CHECK_H_

@@ -2,12 +2,12 @@
 // kRoundDown that of the sum of the radii. The nearest distances are computed once, from
 // squares within 1 ± 6u of the true ones (the factor 1 − 2^-58 after the square root covers
 // them), so that a disc apart from all the others costs one comparison.
-#include "answer/disc_components.h"
+#include "certify/disc_components.h"
 
 #include <cmath>
 #include <limits>
 
-#include "answer/rounding_bounds.h"
+#include "certify/rounding_bounds.h"
 #include "engine/engine.h"
 
 namespace tornal {

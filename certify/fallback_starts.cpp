@@ -1,7 +1,7 @@
 // The starting points of the fallback (Bini's choice for simultaneous iterations): the
 // Newton polygon's slopes give the moduli of the roots up to a factor bounded in the degree,
 // so each circle starts its roots at about the right size.
-#include "answer/fallback_starts.h"
+#include "certify/certify.h"
 
 #include <cmath>
 

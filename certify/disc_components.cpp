@@ -56,6 +56,14 @@ bool ApartFromAll(long double nearest, long double radius, long double largest) 
   return nearest > (radius + largest) * kRoundUp;
 }
 
+void JoinLabels(int* label, int count, int a, int b) {
+  const int keep = label[a] < label[b] ? label[a] : label[b];
+  const int drop = label[a] < label[b] ? label[b] : label[a];
+  for (int k = 0; k < count; ++k) {
+    if (label[k] == drop) label[k] = keep;
+  }
+}
+
 void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
                     int count, int* component) {
   long double largest = 0;
@@ -69,11 +77,7 @@ void DiscComponents(const Complex* centre, const long double* radius, const long
     for (int j = i + 1; j < count; ++j) {
       if (alone[i] || alone[j] || component[i] == component[j]) continue;
       if (DiscsApart(centre[i], radius[i], centre[j], radius[j])) continue;
-      const int keep = component[i] < component[j] ? component[i] : component[j];
-      const int drop = component[i] < component[j] ? component[j] : component[i];
-      for (int k = 0; k < count; ++k) {
-        if (component[k] == drop) component[k] = keep;
-      }
+      JoinLabels(component, count, i, j);
     }
   }
 }

@@ -29,6 +29,9 @@ void NearestDistances(const Complex* centre, int count, long double* nearest,
 // largest radius.
 bool ApartFromAll(long double nearest, long double radius, long double largest);
 
+// The labels of a and b, and every label equal to either, become the smaller of the two.
+void JoinLabels(int* label, int count, int a, int b);
+
 // component[i] is the smallest index of the discs joined to disc i by a chain of discs not
 // proven apart; nearest as NearestDistances gives it. Requires: count <= 30.
 void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,

@@ -5,10 +5,11 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
+
 namespace tornal {
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 // Turns each circle's points off the real axis and away from the previous circle's.
 constexpr long double kTurn = 0.7L;
 // Keeps a circle's radius, and the squares the iteration forms from it, finite and normal.

@@ -11,11 +11,11 @@
 #include "certify/polish_roots.h"
 #include "certify/rounding_bounds.h"
 #include "certify/weierstrass_bounds.h"
+#include "common/math_constants.h"
 
 namespace tornal {
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 // Where Pellet's test finds no disc for coinciding approximations, they are spread this far
 // (relative).
 constexpr long double kFallbackSpread = 0x1p-32L;

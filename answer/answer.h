@@ -45,8 +45,8 @@ struct Answer {
   AnsweredRoot roots[kMaxDegree];
 };
 
-// Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
-Answer AnswerEquation(const Polynomial& equation, std::uint8_t effort);
+// Requires: equation.degree <= kMaxDegree.
+Answer AnswerEquation(const Polynomial& equation, Effort effort);
 
 // A root with a proven disc around it, about re + im·i exactly as stored. Every connected
 // component of overlapping discs (|z_i − z_j| <= radius_i + radius_j) holds exactly as many
@@ -72,8 +72,8 @@ struct CertifiedAnswer {
   CertifiedRoot roots[kMaxDegree];
 };
 
-// Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
-CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort);
+// Requires: equation.degree <= kMaxDegree.
+CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort);
 
 }  // namespace tornal
 

@@ -7,7 +7,7 @@
 
 namespace tornal {
 
-Answer AnswerEquation(const Polynomial& equation, std::uint8_t effort) {
+Answer AnswerEquation(const Polynomial& equation, Effort effort) {
   const EquationToSolve prepared = PrepareEquation(equation);
   Answer answer{};
   answer.solved = prepared.solved;

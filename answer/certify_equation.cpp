@@ -17,7 +17,7 @@ constexpr int kFallbackSweeps = 200;
 
 }  // namespace
 
-CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort) {
+CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
   const EquationToSolve prepared = PrepareEquation(equation);
   CertifiedAnswer answer{};
   answer.solved = prepared.solved;

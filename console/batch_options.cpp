@@ -58,7 +58,7 @@ bool Reader::ReadLong(const std::string& argument) {
     if (!TakeValue(name, joined, value)) return false;
     if (value != "0" && value != "1")
       return Fail("bad value " + Quote(value) + " for --effort: 0 or 1");
-    options.effort = value == "1" ? 1 : 0;
+    options.effort = value == "1" ? Effort::kHigh : Effort::kLow;
     return true;
   }
   if (name == "--format") {

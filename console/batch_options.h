@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace tornal {
 
 enum class BatchFormat : std::uint8_t {
@@ -14,7 +16,7 @@ enum class BatchFormat : std::uint8_t {
 };
 
 struct BatchOptions {
-  std::uint8_t effort = 1;
+  Effort effort = Effort::kHigh;
   BatchFormat format = BatchFormat::kTsv;
   std::vector<std::string> equations;  // the -e equations, in order
   // In order; "-" is standard input. Never empty without equations: no file and no -e

@@ -47,6 +47,10 @@ enum class Method : std::uint8_t {
   kSimultaneous,  // never the cascade: the answer's simultaneous iteration, where it gave up
 };
 
+// How far the exact methods' searches and Bairstow's restarts go before the solve gives up,
+// numbered as the front ends number the levels.
+enum class Effort : std::uint8_t { kLow = 0, kHigh = 1 };
+
 // The letters of every method's tag.
 constexpr int kMethodTagLength = 5;
 
@@ -66,8 +70,7 @@ struct RootTable {
 };
 
 // Solves the equation into RT; the equation itself never changes.
-// Any nonzero effort selects the higher effort level.
-void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT);
+void SolvePolynomial(const Polynomial& equation, Effort effort, RootTable& RT);
 
 // How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
 // remainder of P divided by the real quadratic with roots x ± iy, which below degree 2 is P

@@ -33,7 +33,7 @@ TEST(AnswerEquationTest, Outcomes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Answer answer = AnswerEquation(c.equation, 1);
+    const Answer answer = AnswerEquation(c.equation, Effort::kHigh);
     EXPECT_EQ(answer.outcome, c.outcome);
     EXPECT_EQ(answer.solved.degree, c.solvedDegree);
     EXPECT_EQ(answer.count, c.count);
@@ -45,7 +45,7 @@ TEST(AnswerEquationTest, GaveUp) {
   const Answer answer = AnswerEquation(
       PolynomialOf({-73, -10, 26, 81, -62, -8, -82, -27, 17, 20, 20, -76, -81, 87, -78, 91, -52,
                     69, -30, 14, 86, 62, -88, -4, -34, -80, 28, -12}),
-      1);
+      Effort::kHigh);
   EXPECT_EQ(answer.outcome, Outcome::kGaveUp);
   EXPECT_EQ(answer.count, 0);
 }
@@ -53,7 +53,7 @@ TEST(AnswerEquationTest, GaveUp) {
 // The letters judge the roots against the equation solved: 1e-12·(x² - 3x + 2) is solved
 // scaled up, with the same two roots.
 TEST(AnswerEquationTest, RootsWithTheirLetters) {
-  const Answer answer = AnswerEquation(PolynomialOf({1e-12L, -3e-12L, 2e-12L}), 1);
+  const Answer answer = AnswerEquation(PolynomialOf({1e-12L, -3e-12L, 2e-12L}), Effort::kHigh);
   ASSERT_EQ(answer.outcome, Outcome::kSolved);
   ASSERT_EQ(answer.count, 2);
   EXPECT_GE(-answer.solved.coef[1], 1);

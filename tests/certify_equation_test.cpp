@@ -55,7 +55,7 @@ TEST(CertifyEquationTest, DiscsHoldTheRoots) {
        false},
   };
   for (const Case& c : cases) {
-    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), 1);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), Effort::kHigh);
     ASSERT_EQ(a.outcome, Outcome::kSolved) << c.name;
     ASSERT_EQ(a.count, static_cast<int>(c.coefficients.size()) - 1) << c.name;
     ExpectHeld(a, c);
@@ -70,7 +70,7 @@ TEST(CertifyEquationTest, DiscsHoldTheRoots) {
 
 // A real root isolated on the axis is written with im exactly 0.
 TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
-  const CertifiedAnswer a = CertifyEquation(PolynomialOf({1, 0, -2, 0.5L}), 0);
+  const CertifiedAnswer a = CertifyEquation(PolynomialOf({1, 0, -2, 0.5L}), Effort::kLow);
   ASSERT_EQ(a.count, 3);
   for (int i = 0; i < a.count; ++i) {
     EXPECT_EQ(a.roots[i].im, 0) << i;
@@ -81,8 +81,8 @@ TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
 // Where the cascade gives up, the fallback answers with every root tagged Simul, in discs.
 TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
   const Polynomial hard = PolynomialOf({1, -0.3L, -2.17L, 0.651L, 1.1L, -0.33L});
-  const Answer plain = AnswerEquation(hard, 0);
-  const CertifiedAnswer a = CertifyEquation(hard, 0);
+  const Answer plain = AnswerEquation(hard, Effort::kLow);
+  const CertifiedAnswer a = CertifyEquation(hard, Effort::kLow);
   if (plain.outcome == Outcome::kGaveUp) {
     EXPECT_EQ(a.outcome, Outcome::kFallback);
     for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, Method::kSimultaneous);
@@ -109,7 +109,7 @@ TEST(CertifyEquationTest, ExtremeCoefficientsGetHonestAnswers) {
   noiseDerivative[2] = 2147483550;
   noiseDerivative[5] = 0x0.00200fe02000202p-16385L;
   for (const auto& coefficients : {taylorOverflow, taylorNaN, noiseDerivative}) {
-    const CertifiedAnswer a = CertifyEquation(PolynomialOf(coefficients), 1);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(coefficients), Effort::kHigh);
     ASSERT_TRUE(a.outcome == Outcome::kSolved || a.outcome == Outcome::kFallback);
     ASSERT_EQ(a.count, static_cast<int>(coefficients.size()) - 1);
     for (int i = 0; i < a.count; ++i) {
@@ -133,7 +133,7 @@ TEST(CertifyEquationTest, EquationsWithoutRoots) {
       {{1, INFINITY, 1}, Outcome::kNonFiniteCoefficient},
   };
   for (const Refusal& c : cases) {
-    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), 0);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), Effort::kLow);
     EXPECT_EQ(a.outcome, c.outcome);
     EXPECT_EQ(a.count, 0);
   }

@@ -221,7 +221,7 @@ void CheckCertified(const Polynomial& P, const CertifiedAnswer& answer) {
     Check(root.multiplicity >= 1 && root.multiplicity <= answer.count,
           "a multiplicity within the root count", i);
     Check(root.test == 'R' || root.test == 'I' || root.test == 'E', "a test letter", i);
-    Check(answer.outcome == Outcome::kSolved || root.method == Method::kSimultaneous,
+    Check(answer.outcome == Outcome::kSolved || root.method == RootMethod::kSimultaneous,
           "the fallback's roots carry its tag", i);
   }
 }

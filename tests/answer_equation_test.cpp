@@ -65,5 +65,35 @@ TEST(AnswerEquationTest, RootsWithTheirLetters) {
   EXPECT_NEAR(answer.roots[0].re + answer.roots[1].re, 3, 1e-15L);
 }
 
+// The answer's roots are the engine's, in its order, counted from 0 with their methods.
+TEST(AnswerEquationTest, KeepsTheEnginesRoots) {
+  // (x − 2)(2x − 1)(x² + 1)(x² + x + 3): four methods.
+  const Polynomial P = PolynomialOf({2, -3, 5, -16, 9, -13, 6});
+  RootTable RT{};
+  SolvePolynomial(P, Effort::kLow, RT);
+  ASSERT_EQ(RT.complete, 1);
+  const Answer answer = AnswerEquation(P, Effort::kLow);
+  ASSERT_EQ(answer.count, RT.count);
+  for (int k = 0; k < answer.count; ++k) {
+    EXPECT_EQ(answer.roots[k].re, ZeroBasedRoot(RT, k).re) << k;
+    EXPECT_EQ(answer.roots[k].im, ZeroBasedRoot(RT, k).im) << k;
+    EXPECT_EQ(answer.roots[k].method, RootMethodOf(ZeroBasedRoot(RT, k).method)) << k;
+  }
+}
+
+// The tags are the engine's, and "Simul" for the simultaneous iteration.
+TEST(AnswerEquationTest, MethodTags) {
+  const struct {
+    RootMethod method;
+    const char* tag;
+  } cases[] = {
+      {RootMethod::kInteger, "Integ"},      {RootMethod::kRational, "Ratnl"},
+      {RootMethod::kGauss, "Gauss"},        {RootMethod::kSubstitution, "Subst"},
+      {RootMethod::kBairstow, "Brstw"},     {RootMethod::kSecondDegree, "SecDg"},
+      {RootMethod::kFirstDegree, "FstDg"},  {RootMethod::kSimultaneous, "Simul"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(MethodTag(c.method), c.tag);
+}
+
 }  // namespace
 }  // namespace tornal

@@ -18,8 +18,8 @@ CertifiedAnswer TwoRoots() {
   answer.outcome = Outcome::kFallback;
   answer.solved.degree = 2;
   answer.count = 2;
-  answer.roots[0] = {1.5L, 0.25L, 0.5L, 2, Method::kSimultaneous, 'R'};
-  answer.roots[1] = {-3, -0.0L, kInfinity, 1, Method::kSimultaneous, 'E'};
+  answer.roots[0] = {1.5L, 0.25L, 0.5L, 2, RootMethod::kSimultaneous, 'R'};
+  answer.roots[1] = {-3, -0.0L, kInfinity, 1, RootMethod::kSimultaneous, 'E'};
   return answer;
 }
 
@@ -82,7 +82,7 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
   CertifiedAnswer answer = NoRoots(Outcome::kSolved);
   answer.solved.degree = 1;
   answer.count = 1;
-  answer.roots[0] = {1.0L / 3, 0, 0, 1, Method::kFirstDegree, 'R'};
+  answer.roots[0] = {1.0L / 3, 0, 0, 1, RootMethod::kFirstDegree, 'R'};
   std::string text;
   AppendAnswerRecord(text, BatchFormat::kJson, {nullptr, 1}, answer);
   const std::size_t at = text.find("\"radius\":");

@@ -85,7 +85,7 @@ TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
   const CertifiedAnswer a = CertifyEquation(hard, Effort::kLow);
   if (plain.outcome == Outcome::kGaveUp) {
     EXPECT_EQ(a.outcome, Outcome::kFallback);
-    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, Method::kSimultaneous);
+    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, RootMethod::kSimultaneous);
   } else {
     EXPECT_EQ(a.outcome, Outcome::kSolved);
   }

@@ -81,8 +81,8 @@ TEST(MethodCascadeTest, FourthRootsOfMinusOneComeInAngleOrder) {
   const long double angles[] = {3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4, 9 * kPi / 4};
   for (int j = 0; j < 4; ++j) {
     SCOPED_TRACE(j + 1);
-    EXPECT_LE(std::fabs(RT.roots[j + 1].re - std::cos(angles[j])), 1e-18L);
-    EXPECT_LE(std::fabs(RT.roots[j + 1].im - std::sin(angles[j])), 1e-18L);
+    EXPECT_LE(std::fabs(ZeroBasedRoot(RT, j).re - std::cos(angles[j])), 1e-18L);
+    EXPECT_LE(std::fabs(ZeroBasedRoot(RT, j).im - std::sin(angles[j])), 1e-18L);
   }
 }
 

@@ -78,18 +78,33 @@ TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
   }
 }
 
-// Where the cascade gives up, the fallback answers with every root tagged Simul, in discs.
+// Lines the cascade gives up on at both efforts: the fallback answers with every root tagged
+// Simul, in discs that hold the roots.
 TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
-  const Polynomial hard = PolynomialOf({1, -0.3L, -2.17L, 0.651L, 1.1L, -0.33L});
-  const Answer plain = AnswerEquation(hard, Effort::kLow);
-  const CertifiedAnswer a = CertifyEquation(hard, Effort::kLow);
-  if (plain.outcome == Outcome::kGaveUp) {
-    EXPECT_EQ(a.outcome, Outcome::kFallback);
-    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, RootMethod::kSimultaneous);
-  } else {
-    EXPECT_EQ(a.outcome, Outcome::kSolved);
+  const long double im = std::sqrt(11.0L) / 2;
+  const Case cases[] = {
+      {"(x² + x + 3)⁴", {1, 4, 18, 40, 91, 120, 162, 108, 81}, {{-0.5L, im, 4}, {-0.5L, -im, 4}},
+       false},
+      // x³(x + 0.542)³ with rounded coefficients: the zero roots proven exact beside the cluster.
+      {"x³ beside a rounded triple root", {1, 1.626L, 0.881292L, 0.159220088L, 0, 0, 0},
+       {{0, 0, 3}}, false},
+  };
+  for (const Case& c : cases) {
+    for (Effort effort : {Effort::kLow, Effort::kHigh}) {
+      SCOPED_TRACE(effort == Effort::kLow ? "effort 0" : "effort 1");
+      const Polynomial P = PolynomialOf(c.coefficients);
+      ASSERT_EQ(AnswerEquation(P, effort).outcome, Outcome::kGaveUp) << c.name;
+      const CertifiedAnswer a = CertifyEquation(P, effort);
+      ASSERT_EQ(a.outcome, Outcome::kFallback) << c.name;
+      ASSERT_EQ(a.count, P.degree) << c.name;
+      ExpectHeld(a, c);
+      for (int i = 0; i < a.count; ++i) {
+        EXPECT_EQ(a.roots[i].method, RootMethod::kSimultaneous) << c.name << " " << i;
+        EXPECT_TRUE(a.roots[i].radius < 1e-5L) << c.name << " " << i;
+        EXPECT_EQ(a.roots[i].test, 'R') << c.name << " " << i;
+      }
+    }
   }
-  EXPECT_EQ(a.count, 5);
 }
 
 // Coefficients far apart in magnitude, where evaluations and Taylor shifts overflow and the

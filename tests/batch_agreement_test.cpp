@@ -83,11 +83,11 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
   }
   ASSERT_FALSE(equations.empty());
   for (Effort effort : {Effort::kLow, Effort::kHigh}) {
-    SCOPED_TRACE(effort == Effort::kLow ? "effort 0" : "effort 1");
+    const std::string level = effort == Effort::kLow ? "0" : "1";
+    SCOPED_TRACE("effort " + level);
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunBatch({"--batch", "--format=json", "--effort=" + std::to_string(static_cast<int>(effort))},
-                                {in, out, err});
+    const int status = RunBatch({"--batch", "--format=json", "--effort=" + level}, {in, out, err});
     EXPECT_EQ(status, 0) << err.str();
     std::istringstream records(out.str());
     int solved = 0;

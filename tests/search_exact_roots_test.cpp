@@ -27,8 +27,9 @@ TEST(SearchExactRootsTest, NearestDiscsTakeTheRoot) {
       {"one marked", ExactSearch::kClusters, {true, false, false}, {false, true, false}},
   };
   for (const Case& c : cases) {
-    DiscSet discs = HandBuiltDiscs(
-        {{{third + 1e-9L, 1e-9L}, 1e-6L}, {{third - 1e-9L, -1e-9L}, 1e-6L}, {{-2.000001L, 0}, 1e-5L}});
+    DiscSet discs = HandBuiltDiscs({{{third + 1e-9L, 1e-9L}, 1e-6L},
+                                    {{third - 1e-9L, -1e-9L}, 1e-6L},
+                                    {{-2.000001L, 0}, 1e-5L}});
     ASSERT_EQ(discs.component[1], 0) << c.name;
     const DiscSet before = discs;
     bool candidate[3];

@@ -6,7 +6,7 @@
 //  - outcome kSolved: count == solved.degree and roots[0..count) hold every root of the
 //    equation, in the engine's order, each with the method that proved it.
 //  - outcome kFallback (certified answer only): the cascade gave up and the simultaneous
-//    iteration answered: count == solved.degree roots, all tagged kSimultaneous.
+//    iteration answered: count == solved.degree roots, all tagged RootMethod::kSimultaneous.
 //  - every other outcome: count == 0.
 // `solved` is the equation the roots belong to: the equation without its zero leading
 // coefficients and, when every coefficient is below 1 in magnitude, multiplied by the power
@@ -31,10 +31,28 @@ enum class Outcome : std::uint8_t {
   kNonFiniteCoefficient,   // a coefficient is infinite or NaN
 };
 
+// The method that answered a root: the engine's methods, each with its own value, and the
+// certified answer's simultaneous iteration where the cascade gave up.
+enum class RootMethod : std::uint8_t {
+  kInteger = static_cast<std::uint8_t>(Method::kInteger),
+  kRational = static_cast<std::uint8_t>(Method::kRational),
+  kGauss = static_cast<std::uint8_t>(Method::kGauss),
+  kSubstitution = static_cast<std::uint8_t>(Method::kSubstitution),
+  kBairstow = static_cast<std::uint8_t>(Method::kBairstow),
+  kSecondDegree = static_cast<std::uint8_t>(Method::kSecondDegree),
+  kFirstDegree = static_cast<std::uint8_t>(Method::kFirstDegree),
+  kSimultaneous,
+};
+
+inline RootMethod RootMethodOf(Method method) { return static_cast<RootMethod>(method); }
+
+// The engine's tag for its methods, "Simul" for the simultaneous iteration.
+const char* MethodTag(RootMethod method);
+
 struct AnsweredRoot {
   long double re;
   long double im;
-  Method method;
+  RootMethod method;
   char test;  // 'R', 'I' or 'E', as the dialogue's table prints it
 };
 
@@ -45,8 +63,8 @@ struct Answer {
   AnsweredRoot roots[kMaxDegree];
 };
 
-// Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
-Answer AnswerEquation(const Polynomial& equation, std::uint8_t effort);
+// Requires: equation.degree <= kMaxDegree.
+Answer AnswerEquation(const Polynomial& equation, Effort effort);
 
 // A root with a proven disc around it, about re + im·i exactly as stored. Every connected
 // component of overlapping discs (|z_i − z_j| <= radius_i + radius_j) holds exactly as many
@@ -59,7 +77,7 @@ struct CertifiedRoot {
   long double im;
   long double radius;
   int multiplicity;
-  Method method;
+  RootMethod method;
   char test;  // the dialogue's test applied to this re and im
 };
 
@@ -72,8 +90,8 @@ struct CertifiedAnswer {
   CertifiedRoot roots[kMaxDegree];
 };
 
-// Requires: equation.degree <= kMaxDegree. Any nonzero effort selects the higher level.
-CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort);
+// Requires: equation.degree <= kMaxDegree.
+CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort);
 
 }  // namespace tornal
 

@@ -7,29 +7,18 @@
 
 namespace tornal {
 
-Answer AnswerEquation(const Polynomial& equation, std::uint8_t effort) {
-  const EquationToSolve prepared = PrepareEquation(equation);
+Answer AnswerEquation(const Polynomial& equation, Effort effort) {
+  const SolvedEquation prepared = SolvePreparedEquation(equation, effort);
   Answer answer{};
+  answer.outcome = prepared.outcome;
   answer.solved = prepared.solved;
   answer.count = 0;
-  if (prepared.refusal) {
-    answer.outcome = *prepared.refusal;
-    return answer;
+  if (prepared.outcome != Outcome::kSolved) return answer;
+  for (int k = 0; k < prepared.results.count; ++k) {
+    const Root& root = ZeroBasedRoot(prepared.results, k);
+    answer.roots[answer.count++] = {root.re, root.im, RootMethodOf(root.method), 0};
   }
-  RootTable results;
-  SolvePolynomial(answer.solved, effort, results);
-  if (results.complete == 0) {
-    answer.outcome = Outcome::kGaveUp;
-    return answer;
-  }
-  answer.outcome = Outcome::kSolved;
-  const Polynomial reversed = ReversedEquation(answer.solved);
-  for (int i = 1; i <= results.count; ++i) {
-    const Root& root = results.roots[i];
-    answer.roots[answer.count++] = {
-        root.re, root.im, root.method,
-        VerificationLetter(answer.solved, reversed, root.re, root.im)};
-  }
+  WriteTestLetters(answer);
   return answer;
 }
 

@@ -2,10 +2,9 @@
 // (CertifyRoots), and where the cascade gives up the simultaneous iteration from the
 // fallback's starts instead.
 #include "answer/answer.h"
-#include "answer/certify_roots.h"
-#include "answer/fallback_starts.h"
 #include "answer/prepare_equation.h"
 #include "answer/verification_letter.h"
+#include "certify/certify.h"
 
 namespace tornal {
 namespace {
@@ -16,44 +15,49 @@ constexpr int kPolishSweeps = 200;
 // Sweeps of the fallback from its starts; the roots it leaves unsettled still get radii.
 constexpr int kFallbackSweeps = 200;
 
+bool IsExactMethod(Method method) {
+  return method == Method::kInteger || method == Method::kRational || method == Method::kGauss;
+}
+
 }  // namespace
 
-CertifiedAnswer CertifyEquation(const Polynomial& equation, std::uint8_t effort) {
-  const EquationToSolve prepared = PrepareEquation(equation);
+CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
+  const SolvedEquation prepared = SolvePreparedEquation(equation, effort);
   CertifiedAnswer answer{};
+  answer.outcome = prepared.outcome;
   answer.solved = prepared.solved;
   answer.count = 0;
-  if (prepared.refusal) {
-    answer.outcome = *prepared.refusal;
+  if (prepared.outcome != Outcome::kSolved && prepared.outcome != Outcome::kGaveUp) {
     return answer;
   }
   const int n = answer.solved.degree;
-  RootTable results;
-  SolvePolynomial(answer.solved, effort, results);
   Complex z[kMaxDegree];
-  Method method[kMaxDegree];
+  RootMethod method[kMaxDegree];
+  bool tryExact[kMaxDegree] = {};
   int sweeps = kPolishSweeps;
   ExactSearch search = ExactSearch::kClusters;
-  if (results.complete != 0) {
-    answer.outcome = Outcome::kSolved;
+  if (prepared.outcome == Outcome::kSolved) {
     for (int i = 0; i < n; ++i) {
-      z[i] = {results.roots[i + 1].re, results.roots[i + 1].im};
-      method[i] = results.roots[i + 1].method;
+      const Root& root = ZeroBasedRoot(prepared.results, i);
+      z[i] = {root.re, root.im};
+      method[i] = RootMethodOf(root.method);
+      tryExact[i] = IsExactMethod(root.method);
     }
   } else {
     answer.outcome = Outcome::kFallback;
     FallbackStarts(answer.solved, z);
-    for (int i = 0; i < n; ++i) method[i] = Method::kSimultaneous;
+    for (int i = 0; i < n; ++i) method[i] = RootMethod::kSimultaneous;
     sweeps = kFallbackSweeps;
     search = ExactSearch::kEveryComponent;
   }
-  CertifyRoots(answer.solved, z, method, n, sweeps, search, answer.roots);
-  answer.count = n;
-  const Polynomial reversed = ReversedEquation(answer.solved);
+  ProvenRoot proven[kMaxDegree];
+  CertifyRoots(answer.solved, z, tryExact, n, sweeps, search, proven);
   for (int i = 0; i < n; ++i) {
-    CertifiedRoot& root = answer.roots[i];
-    root.test = VerificationLetter(answer.solved, reversed, root.re, root.im);
+    const ProvenRoot& root = proven[i];
+    answer.roots[i] = {root.re, root.im, root.radius, root.multiplicity, method[i], 0};
   }
+  answer.count = n;
+  WriteTestLetters(answer);
   return answer;
 }
 

@@ -1,4 +1,5 @@
-// The outcome of an equation before any root is sought, and the equation the engine solves.
+// The outcome of an equation before any root is sought, the equation the engine solves, and
+// the solve.
 #include "answer/prepare_equation.h"
 
 #include <cmath>
@@ -25,15 +26,18 @@ bool AllCoefficientsFinite(const Polynomial& P) {
 
 }  // namespace
 
-EquationToSolve PrepareEquation(const Polynomial& equation) {
-  EquationToSolve prepared{std::nullopt, WithoutLeadingZeros(equation)};
+SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort) {
+  SolvedEquation prepared{};
+  prepared.solved = WithoutLeadingZeros(equation);
   if (!AllCoefficientsFinite(equation)) {
-    prepared.refusal = Outcome::kNonFiniteCoefficient;
+    prepared.outcome = Outcome::kNonFiniteCoefficient;
   } else if (prepared.solved.degree == 0) {
-    prepared.refusal = prepared.solved.coef[0] == 0 ? Outcome::kZeroPolynomial
+    prepared.outcome = prepared.solved.coef[0] == 0 ? Outcome::kZeroPolynomial
                                                     : Outcome::kNonzeroConstant;
   } else {
     prepared.solved = ScaleSmallEquation(prepared.solved);
+    SolvePolynomial(prepared.solved, effort, prepared.results);
+    prepared.outcome = prepared.results.complete != 0 ? Outcome::kSolved : Outcome::kGaveUp;
   }
   return prepared;
 }

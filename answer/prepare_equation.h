@@ -1,21 +1,21 @@
-// The outcome of an equation before any root is sought, shared by the plain and the certified
-// answer: which equations the engine does not take, and the equation it solves instead.
+// What the plain and the certified answer share before their own steps: which equations the
+// engine does not take, the equation it solves instead, and its solve.
 #ifndef TORNAL_ANSWER_PREPARE_EQUATION_H_
 #define TORNAL_ANSWER_PREPARE_EQUATION_H_
-
-#include <optional>
 
 #include "answer/answer.h"
 
 namespace tornal {
 
-struct EquationToSolve {
-  std::optional<Outcome> refusal;  // set when there is nothing for the engine to solve
-  Polynomial solved;               // the equation as solved, as Answer::solved says
+struct SolvedEquation {
+  // kSolved, kGaveUp where the cascade gave up, or the reason there was nothing to solve.
+  Outcome outcome;
+  Polynomial solved;  // the equation as solved, as Answer::solved says
+  RootTable results;  // the engine's solve of `solved`, where there was one
 };
 
 // Requires: equation.degree <= kMaxDegree.
-EquationToSolve PrepareEquation(const Polynomial& equation);
+SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort);
 
 }  // namespace tornal
 

@@ -19,6 +19,17 @@ Polynomial ReversedEquation(const Polynomial& equation);
 char VerificationLetter(const Polynomial& equation, const Polynomial& reversed, long double re,
                         long double im);
 
+// The test letter of each of answer.roots[0..count), judged against answer.solved: for the
+// plain and the certified answer alike.
+template <typename AnyAnswer>
+void WriteTestLetters(AnyAnswer& answer) {
+  const Polynomial reversed = ReversedEquation(answer.solved);
+  for (int i = 0; i < answer.count; ++i) {
+    auto& root = answer.roots[i];
+    root.test = VerificationLetter(answer.solved, reversed, root.re, root.im);
+  }
+}
+
 }  // namespace tornal
 
 #endif  // TORNAL_ANSWER_VERIFICATION_LETTER_H_

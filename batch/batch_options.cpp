@@ -39,7 +39,7 @@ const OptionEntry kOptions[] = {
      }},
     {'\0', "effort", "0|1", true, "the effort of the exact methods (default 1)",
      [](BatchOptions& o, const std::string&, int c) {
-       o.effort = c == 1 ? 1 : 0;
+       o.effort = c == 1 ? Effort::kHigh : Effort::kLow;
        return true;
      }},
     {'\0', "format", "tsv|json", true,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace tornal {
 
 enum class BatchFormat : std::uint8_t {
@@ -28,7 +30,7 @@ enum class JsonNumbers : std::uint8_t {
 };
 
 struct BatchOptions {
-  std::uint8_t effort = 1;
+  Effort effort = Effort::kHigh;
   BatchFormat format = BatchFormat::kTsv;
   FileColumn fileColumn = FileColumn::kWithTwoSources;
   bool header = true;         // TSV's line of column names

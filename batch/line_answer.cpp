@@ -6,7 +6,7 @@
 namespace tornal {
 
 void AnswerLine(const RecordWriter& writer, const RecordPlace& place, const std::string& line,
-                std::uint8_t effort, LineAnswer& answer) {
+                Effort effort, LineAnswer& answer) {
   answer.skipped = false;
   answer.record.clear();
   answer.message.clear();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/batch_record.h"
+#include "engine/engine.h"
 
 namespace tornal {
 
@@ -18,7 +19,7 @@ struct LineAnswer {
 
 // Clears answer and fills it in; its strings keep their storage from one line to the next.
 void AnswerLine(const RecordWriter& writer, const RecordPlace& place, const std::string& line,
-                std::uint8_t effort, LineAnswer& answer);
+                Effort effort, LineAnswer& answer);
 
 // An error record for a line that cannot be read at all.
 void RefuseLine(const RecordWriter& writer, const RecordPlace& place, const std::string& message,

@@ -40,7 +40,7 @@ int Main(int argc, char** argv) {
     std::cerr << "engine_time: cannot read " << argv[1] << '\n';
     return 2;
   }
-  const auto effort = static_cast<std::uint8_t>(argc > 2 ? std::atoi(argv[2]) != 0 : 1);
+  const Effort effort = argc > 2 && std::atoi(argv[2]) == 0 ? Effort::kLow : Effort::kHigh;
   const int passes = argc > 3 ? std::atoi(argv[3]) : kDefaultPasses;
   if (passes < 1 || passes > kMaxPasses) {
     std::cerr << "engine_time: PASSES must be 1.." << kMaxPasses << '\n';

@@ -23,7 +23,7 @@ constexpr int kRandomDegrees = 10;  // 21..30
 constexpr std::uint64_t kRandomSeedBase = 0xFA11000;
 constexpr std::uint64_t kProductSeedBase = 0xDEC1000;
 constexpr int kProductsPerRandom = 4;  // a band of products has count / this equations
-constexpr std::uint8_t kRandomEfforts[] = {1, 0};
+constexpr Effort kRandomEfforts[] = {Effort::kHigh, Effort::kLow};
 
 struct Band {
   int minDegree;
@@ -31,7 +31,7 @@ struct Band {
 };
 constexpr Band kProductBands[] = {{16, 20}, {21, 25}, {26, 30}};
 
-int CountFailures(const std::vector<Polynomial>& equations, std::uint8_t effort) {
+int CountFailures(const std::vector<Polynomial>& equations, Effort effort) {
   int failed = 0;
   for (const Polynomial& P : equations) {
     if (AnswerEquation(P, effort).outcome == Outcome::kGaveUp) ++failed;
@@ -39,10 +39,10 @@ int CountFailures(const std::vector<Polynomial>& equations, std::uint8_t effort)
   return failed;
 }
 
-void PrintRow(const std::string& set, std::uint8_t effort, std::size_t count, int failed) {
+void PrintRow(const std::string& set, Effort effort, std::size_t count, int failed) {
   const double rate = count == 0 ? 0 : static_cast<double>(failed) / static_cast<double>(count);
-  std::printf("%-22s %6d %9zu %7d %10.1f %8.2f%%\n", set.c_str(), effort, count, failed,
-              rate * 10000, rate * 100);
+  std::printf("%-22s %6d %9zu %7d %10.1f %8.2f%%\n", set.c_str(), static_cast<int>(effort),
+              count, failed, rate * 10000, rate * 100);
   std::fflush(stdout);
 }
 
@@ -61,7 +61,7 @@ int Main(int argc, char** argv) {
   }
   std::printf("%-22s %6s %9s %7s %10s %9s\n", "set", "effort", "equations", "failed",
               "per 10000", "percent");
-  for (std::uint8_t effort : kRandomEfforts) {
+  for (Effort effort : kRandomEfforts) {
     PrintRow("random/deg:21-30", effort, random.size(), CountFailures(random, effort));
   }
   std::uint64_t seed = kProductSeedBase;
@@ -70,7 +70,8 @@ int Main(int argc, char** argv) {
                              std::to_string(band.maxDegree);
     const EquationSet set =
         DecimalProductSet(name, band.minDegree, band.maxDegree, count / kProductsPerRandom, seed++);
-    PrintRow(name, 1, set.equations.size(), CountFailures(set.equations, 1));
+    PrintRow(name, Effort::kHigh, set.equations.size(),
+             CountFailures(set.equations, Effort::kHigh));
   }
   return 0;
 }

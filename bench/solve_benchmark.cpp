@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRandomSetSize = 200;
 constexpr std::uint64_t kRandomSeedBase = 0x5EED0000;
-constexpr std::uint8_t kEfforts[] = {0, 1};
+constexpr Effort kEfforts[] = {Effort::kLow, Effort::kHigh};
 constexpr const char kDumpFlag[] = "--dump=";
 
 double Seconds(Clock::time_point begin, Clock::time_point end) {
@@ -50,7 +50,7 @@ void Publish(benchmark::State& state, const PerEquationTimes& times, std::size_t
   state.counters["slowest"] = static_cast<double>(times.Slowest());
 }
 
-void TimeEngine(benchmark::State& state, const EquationSet& set, std::uint8_t effort) {
+void TimeEngine(benchmark::State& state, const EquationSet& set, Effort effort) {
   const std::size_t count = set.equations.size();
   PerEquationTimes times(count);
   RootTable table{};
@@ -74,7 +74,7 @@ void TimeEngine(benchmark::State& state, const EquationSet& set, std::uint8_t ef
 // a slower stretch of a shared machine falls on both: the certified answer's cost over the
 // plain one is the median over the equations of the difference of their best times. The
 // counters of Publish are the certified answer's, failed counting the fallback's answers.
-void TimeCertify(benchmark::State& state, const EquationSet& set, std::uint8_t effort) {
+void TimeCertify(benchmark::State& state, const EquationSet& set, Effort effort) {
   const std::size_t count = set.equations.size();
   PerEquationTimes plain(count);
   PerEquationTimes certified(count);
@@ -140,14 +140,14 @@ void TimeGsl(benchmark::State& state, const EquationSet& set) {
   Publish(state, times, count, failed);
 }
 
-std::string EngineName(const EquationSet& set, std::uint8_t effort) {
-  return "engine/" + set.name + "/effort:" + std::to_string(effort);
+std::string EngineName(const EquationSet& set, Effort effort) {
+  return "engine/" + set.name + "/effort:" + std::to_string(static_cast<int>(effort));
 }
 
 std::string GslName(const EquationSet& set) { return "gsl/" + set.name; }
 
-std::string CertifyName(const EquationSet& set, std::uint8_t effort) {
-  return "certify/" + set.name + "/effort:" + std::to_string(effort);
+std::string CertifyName(const EquationSet& set, Effort effort) {
+  return "certify/" + set.name + "/effort:" + std::to_string(static_cast<int>(effort));
 }
 
 struct Summary {
@@ -203,7 +203,7 @@ void PrintRatioTable(const std::vector<EquationSet>& randomSets, const Recording
       << "|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const EquationSet& set : randomSets) {
     const Summary* gsl = runs.Find(GslName(set));
-    for (std::uint8_t effort : kEfforts) {
+    for (Effort effort : kEfforts) {
       const Summary* engine = runs.Find(EngineName(set, effort));
       if (engine == nullptr && gsl == nullptr) continue;
       out << "| " << static_cast<int>(set.equations.front().degree) << " | "
@@ -238,7 +238,7 @@ void PrintCertifyTable(const std::vector<EquationSet>& randomSets,
   targets << std::fixed << std::setprecision(2);
   for (const EquationSet& set : randomSets) {
     const int degree = set.equations.front().degree;
-    for (std::uint8_t effort : kEfforts) {
+    for (Effort effort : kEfforts) {
       const Summary* engine = runs.Find(EngineName(set, effort));
       const Summary* certified = runs.Find(CertifyName(set, effort));
       if (certified == nullptr) continue;
@@ -277,9 +277,9 @@ void PrintSetTable(const std::vector<EquationSet>& sets, const RecordingReporter
       << "| solver | set | effort | equations | median us | max us | slowest | failed |\n"
       << "|---|---|---:|---:|---:|---:|---:|---:|\n";
   for (const EquationSet& set : sets) {
-    for (std::uint8_t effort : kEfforts) {
+    for (Effort effort : kEfforts) {
       if (const Summary* s = runs.Find(EngineName(set, effort))) {
-        PrintRow("engine", set, std::to_string(effort), *s, out);
+        PrintRow("engine", set, std::to_string(static_cast<int>(effort)), *s, out);
       }
     }
     if (const Summary* s = runs.Find(GslName(set))) PrintRow("GSL", set, "-", *s, out);
@@ -330,7 +330,7 @@ int Main(int argc, char** argv) {
 
   for (std::size_t i = 0; i < sets.size(); ++i) {
     const EquationSet& set = sets[i];
-    for (std::uint8_t effort : kEfforts) {
+    for (Effort effort : kEfforts) {
       benchmark::RegisterBenchmark(EngineName(set, effort).c_str(),
                                    [&set, effort](benchmark::State& state) {
                                      TimeEngine(state, set, effort);
@@ -341,7 +341,7 @@ int Main(int argc, char** argv) {
       benchmark::RegisterBenchmark(GslName(set).c_str(), [&set](benchmark::State& state) {
         TimeGsl(state, set);
       })->Unit(benchmark::kMillisecond);
-      for (std::uint8_t effort : kEfforts) {
+      for (Effort effort : kEfforts) {
         benchmark::RegisterBenchmark(CertifyName(set, effort).c_str(),
                                      [&set, effort](benchmark::State& state) {
                                        TimeCertify(state, set, effort);

@@ -238,7 +238,7 @@ Result Run(const std::string& name, const Polynomial& P, const Options& o) {
   r.referenceSeconds = Seconds(start);
   for (int effort : o.efforts) {
     start = std::chrono::steady_clock::now();
-    const CertifiedAnswer answer = CertifyEquation(P, static_cast<std::uint8_t>(effort));
+    const CertifiedAnswer answer = CertifyEquation(P, effort == 0 ? Effort::kLow : Effort::kHigh);
     const double seconds = Seconds(start);
     r.byEffort.push_back({CheckDiscs(P, answer, reference), answer.outcome, seconds});
   }

@@ -31,7 +31,7 @@ constexpr int kPauseMilliseconds = 1500;
 
 struct Options {
   bool valid;
-  std::uint8_t effort;
+  Effort effort;
   bool random;
 };
 
@@ -46,7 +46,7 @@ Options ReadOptions(const std::vector<std::string>& arguments) {
   const char first = OptionLetter(arguments, 0);
   Options options{};
   options.valid = first == '0' || first == '1';
-  options.effort = first == '1' ? 1 : 0;
+  options.effort = first == '1' ? Effort::kHigh : Effort::kLow;
   options.random = OptionLetter(arguments, 1) == 'R';
   return options;
 }

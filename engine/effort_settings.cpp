@@ -3,8 +3,8 @@
 
 namespace tornal {
 
-EffortSettings ChooseEffortSettings(std::uint8_t effort) {
-  return effort == 0 ? kLowEffort : kHighEffort;
+EffortSettings ChooseEffortSettings(Effort effort) {
+  return effort == Effort::kLow ? kLowEffort : kHighEffort;
 }
 
 }  // namespace tornal

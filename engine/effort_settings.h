@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/engine.h"
+
 namespace tornal {
 
 struct EffortSettings {
@@ -22,8 +24,7 @@ constexpr EffortSettings kHighEffort{100, 10000, 200, 80};
 constexpr std::int32_t kLargestRationalLimit =
     std::max(kLowEffort.rationalLimit, kHighEffort.rationalLimit);
 
-// Any nonzero effort selects the higher level.
-EffortSettings ChooseEffortSettings(std::uint8_t effort);
+EffortSettings ChooseEffortSettings(Effort effort);
 
 }  // namespace tornal
 

@@ -44,13 +44,16 @@ enum class Method : std::uint8_t {
   kBairstow,      // Bairstow's iteration
   kSecondDegree,  // the closed form of what is left at degree 2
   kFirstDegree,   // the closed form of what is left at degree 1
-  kSimultaneous,  // never the cascade: the answer's simultaneous iteration, where it gave up
 };
+
+// How far the exact methods' searches and Bairstow's restarts go before the solve gives up,
+// numbered as the front ends number the levels.
+enum class Effort : std::uint8_t { kLow = 0, kHigh = 1 };
 
 // The letters of every method's tag.
 constexpr int kMethodTagLength = 5;
 
-// The method's tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg", "Simul".
+// The method's tag: "Integ", "Ratnl", "Gauss", "Subst", "Brstw", "SecDg", "FstDg".
 const char* MethodTag(Method method);
 
 struct Root {
@@ -65,9 +68,11 @@ struct RootTable {
   std::uint8_t complete;
 };
 
+// Root k + 1 of RT: the crossing for callers whose own tables count from 0.
+inline const Root& ZeroBasedRoot(const RootTable& RT, int k) { return RT.roots[k + 1]; }
+
 // Solves the equation into RT; the equation itself never changes.
-// Any nonzero effort selects the higher effort level.
-void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT);
+void SolvePolynomial(const Polynomial& equation, Effort effort, RootTable& RT);
 
 // How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
 // remainder of P divided by the real quadratic with roots x ± iy, which below degree 2 is P

@@ -5,7 +5,7 @@ namespace tornal {
 
 const char* MethodTag(Method method) {
   static constexpr const char* kTags[] = {"Integ", "Ratnl", "Gauss", "Subst",
-                                          "Brstw", "SecDg", "FstDg", "Simul"};
+                                          "Brstw", "SecDg", "FstDg"};
   return kTags[static_cast<int>(method)];
 }
 

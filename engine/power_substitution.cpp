@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/tolerances.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
-constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 
 // Room for the run counters; runs are separated by at least one other coefficient, so a
 // polynomial of degree 30 closes at most 15 of them.

@@ -59,7 +59,7 @@ bool AllRootsFinite(const RootTable& RT) {
 
 }  // namespace
 
-void SolvePolynomial(const Polynomial& equation, std::uint8_t effort, RootTable& RT) {
+void SolvePolynomial(const Polynomial& equation, Effort effort, RootTable& RT) {
   SolvePolynomial(equation, ChooseEffortSettings(effort), RT);
 }
 

@@ -2,7 +2,7 @@
 // the certified answer to the same equation: every equation answered, no value or radius that
 // is not a number.
 //
-// Input layout: byte 0 the effort (value mod 3), byte 1 the degree (mod 32, so 31 is one past
+// Input layout: byte 0 the effort (the low effort where the value mod 3 is 0), byte 1 the degree (mod 32, so 31 is one past
 // the table), byte 2 the shape (low two bits: as read, power form, periodic, product of
 // factors; the other bits its parameter), then the coefficients, each a kind byte and its
 // payload. Input that runs out reads as zeros.
@@ -221,7 +221,7 @@ void CheckCertified(const Polynomial& P, const CertifiedAnswer& answer) {
     Check(root.multiplicity >= 1 && root.multiplicity <= answer.count,
           "a multiplicity within the root count", i);
     Check(root.test == 'R' || root.test == 'I' || root.test == 'E', "a test letter", i);
-    Check(answer.outcome == Outcome::kSolved || root.method == Method::kSimultaneous,
+    Check(answer.outcome == Outcome::kSolved || root.method == RootMethod::kSimultaneous,
           "the fallback's roots carry its tag", i);
   }
 }
@@ -232,7 +232,7 @@ void CheckCertified(const Polynomial& P, const CertifiedAnswer& answer) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tornal;
   Bytes bytes(data, size);
-  const std::uint8_t effort = static_cast<std::uint8_t>(bytes.Next() % 3);
+  const Effort effort = bytes.Next() % 3 == 0 ? Effort::kLow : Effort::kHigh;
   const Polynomial P = ReadEquation(bytes);
   Polynomial copy;
   std::memcpy(&copy, &P, sizeof copy);

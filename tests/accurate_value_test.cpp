@@ -1,6 +1,6 @@
 // The compensated value is right where the plain one is all noise: near a root of a
 // polynomial whose terms cancel.
-#include "answer/accurate_value.h"
+#include "certify/accurate_value.h"
 
 #include <gtest/gtest.h>
 

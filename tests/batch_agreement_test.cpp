@@ -82,12 +82,12 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
     input += CoefficientLine(entry.equation) + "\n";
   }
   ASSERT_FALSE(equations.empty());
-  for (const std::uint8_t effort : {0, 1}) {
-    SCOPED_TRACE(effort == 0 ? "effort 0" : "effort 1");
+  for (Effort effort : {Effort::kLow, Effort::kHigh}) {
+    const std::string level = effort == Effort::kLow ? "0" : "1";
+    SCOPED_TRACE("effort " + level);
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunBatch({"--batch", "--format=json", "--effort=" + std::to_string(effort)},
-                                {in, out, err});
+    const int status = RunBatch({"--batch", "--format=json", "--effort=" + level}, {in, out, err});
     EXPECT_EQ(status, 0) << err.str();
     std::istringstream records(out.str());
     int solved = 0;

@@ -59,7 +59,7 @@ TEST(BatchOptionsTest, ReadsEveryForm) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     const BatchCommandLine read = ReadBatchCommandLine(c.arguments);
     ASSERT_TRUE(read.valid) << read.error;
-    EXPECT_EQ(read.options.effort, c.effort);
+    EXPECT_EQ(read.options.effort, c.effort == 1 ? Effort::kHigh : Effort::kLow);
     EXPECT_EQ(read.options.format, c.format);
     EXPECT_EQ(read.options.equations, c.equations);
     EXPECT_EQ(read.options.files, c.files);

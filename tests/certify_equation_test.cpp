@@ -55,7 +55,7 @@ TEST(CertifyEquationTest, DiscsHoldTheRoots) {
        false},
   };
   for (const Case& c : cases) {
-    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), 1);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), Effort::kHigh);
     ASSERT_EQ(a.outcome, Outcome::kSolved) << c.name;
     ASSERT_EQ(a.count, static_cast<int>(c.coefficients.size()) - 1) << c.name;
     ExpectHeld(a, c);
@@ -70,7 +70,7 @@ TEST(CertifyEquationTest, DiscsHoldTheRoots) {
 
 // A real root isolated on the axis is written with im exactly 0.
 TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
-  const CertifiedAnswer a = CertifyEquation(PolynomialOf({1, 0, -2, 0.5L}), 0);
+  const CertifiedAnswer a = CertifyEquation(PolynomialOf({1, 0, -2, 0.5L}), Effort::kLow);
   ASSERT_EQ(a.count, 3);
   for (int i = 0; i < a.count; ++i) {
     EXPECT_EQ(a.roots[i].im, 0) << i;
@@ -78,18 +78,33 @@ TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
   }
 }
 
-// Where the cascade gives up, the fallback answers with every root tagged Simul, in discs.
+// Lines the cascade gives up on at both efforts: the fallback answers with every root tagged
+// Simul, in discs that hold the roots.
 TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
-  const Polynomial hard = PolynomialOf({1, -0.3L, -2.17L, 0.651L, 1.1L, -0.33L});
-  const Answer plain = AnswerEquation(hard, 0);
-  const CertifiedAnswer a = CertifyEquation(hard, 0);
-  if (plain.outcome == Outcome::kGaveUp) {
-    EXPECT_EQ(a.outcome, Outcome::kFallback);
-    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, Method::kSimultaneous);
-  } else {
-    EXPECT_EQ(a.outcome, Outcome::kSolved);
+  const long double im = std::sqrt(11.0L) / 2;
+  const Case cases[] = {
+      {"(x² + x + 3)⁴", {1, 4, 18, 40, 91, 120, 162, 108, 81}, {{-0.5L, im, 4}, {-0.5L, -im, 4}},
+       false},
+      // x³(x + 0.542)³ with rounded coefficients: the zero roots proven exact beside the cluster.
+      {"x³ beside a rounded triple root", {1, 1.626L, 0.881292L, 0.159220088L, 0, 0, 0},
+       {{0, 0, 3}}, false},
+  };
+  for (const Case& c : cases) {
+    for (Effort effort : {Effort::kLow, Effort::kHigh}) {
+      SCOPED_TRACE(effort == Effort::kLow ? "effort 0" : "effort 1");
+      const Polynomial P = PolynomialOf(c.coefficients);
+      ASSERT_EQ(AnswerEquation(P, effort).outcome, Outcome::kGaveUp) << c.name;
+      const CertifiedAnswer a = CertifyEquation(P, effort);
+      ASSERT_EQ(a.outcome, Outcome::kFallback) << c.name;
+      ASSERT_EQ(a.count, P.degree) << c.name;
+      ExpectHeld(a, c);
+      for (int i = 0; i < a.count; ++i) {
+        EXPECT_EQ(a.roots[i].method, RootMethod::kSimultaneous) << c.name << " " << i;
+        EXPECT_TRUE(a.roots[i].radius < 1e-5L) << c.name << " " << i;
+        EXPECT_EQ(a.roots[i].test, 'R') << c.name << " " << i;
+      }
+    }
   }
-  EXPECT_EQ(a.count, 5);
 }
 
 // Coefficients far apart in magnitude, where evaluations and Taylor shifts overflow and the
@@ -109,7 +124,7 @@ TEST(CertifyEquationTest, ExtremeCoefficientsGetHonestAnswers) {
   noiseDerivative[2] = 2147483550;
   noiseDerivative[5] = 0x0.00200fe02000202p-16385L;
   for (const auto& coefficients : {taylorOverflow, taylorNaN, noiseDerivative}) {
-    const CertifiedAnswer a = CertifyEquation(PolynomialOf(coefficients), 1);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(coefficients), Effort::kHigh);
     ASSERT_TRUE(a.outcome == Outcome::kSolved || a.outcome == Outcome::kFallback);
     ASSERT_EQ(a.count, static_cast<int>(coefficients.size()) - 1);
     for (int i = 0; i < a.count; ++i) {
@@ -133,7 +148,7 @@ TEST(CertifyEquationTest, EquationsWithoutRoots) {
       {{1, INFINITY, 1}, Outcome::kNonFiniteCoefficient},
   };
   for (const Refusal& c : cases) {
-    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), 0);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), Effort::kLow);
     EXPECT_EQ(a.outcome, c.outcome);
     EXPECT_EQ(a.count, 0);
   }

@@ -1,5 +1,5 @@
 // Discs are joined into components by chains of overlaps, decided on the safe side.
-#include "answer/disc_components.h"
+#include "certify/disc_components.h"
 
 #include <gtest/gtest.h>
 

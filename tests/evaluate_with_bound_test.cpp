@@ -1,6 +1,6 @@
 // The evaluation bound holds against a wider evaluation, for real and complex points and at
 // the edges of the range.
-#include "answer/evaluate_with_bound.h"
+#include "certify/evaluate_with_bound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // The fallback's starts sit on the circles of the Newton polygon, zero roots at 0.
-#include "answer/fallback_starts.h"
+#include "certify/certify.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "certify/complex_value.h"
 #include "tests/polynomial_of.h"
 
 namespace tornal {

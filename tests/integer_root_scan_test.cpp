@@ -133,8 +133,8 @@ TEST(IntegerRootScanTest, SolvesWhatTheClosedFormsFinish) {
   };
   for (const SolveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (std::uint8_t effort : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << "effort " << int{effort});
+    for (Effort effort : {Effort::kLow, Effort::kHigh}) {
+      SCOPED_TRACE(testing::Message() << "effort " << static_cast<int>(effort));
       RootTable RT{};
       SolvePolynomial(c.P, effort, RT);
       ASSERT_EQ(RT.complete, 1);

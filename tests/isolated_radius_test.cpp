@@ -1,6 +1,6 @@
 // A lone disc shrinks to about its Weierstrass bound where the others are far, and keeps the
 // plain n·w where they are not.
-#include "answer/isolated_radius.h"
+#include "certify/isolated_radius.h"
 
 #include <gtest/gtest.h>
 

@@ -60,8 +60,8 @@ TEST(MethodCascadeTest, MethodsRunInOrder) {
        "Subst Subst Subst Subst Subst Subst Subst Subst"},
   };
   for (const Case& c : cases) {
-    for (std::uint8_t effort : {0, 1}) {
-      SCOPED_TRACE(std::string(c.name) + ", effort " + std::to_string(effort));
+    for (Effort effort : {Effort::kLow, Effort::kHigh}) {
+      SCOPED_TRACE(std::string(c.name) + ", effort " + std::to_string(static_cast<int>(effort)));
       RootTable RT = MarkedTable();
       SolvePolynomial(c.P, effort, RT);
       ASSERT_EQ(RT.complete, 1);
@@ -76,13 +76,13 @@ TEST(MethodCascadeTest, MethodsRunInOrder) {
 
 TEST(MethodCascadeTest, FourthRootsOfMinusOneComeInAngleOrder) {
   RootTable RT{};
-  SolvePolynomial(PolynomialOf({1, 0, 0, 0, 1}), 0, RT);
+  SolvePolynomial(PolynomialOf({1, 0, 0, 0, 1}), Effort::kLow, RT);
   ASSERT_EQ(RT.complete, 1);
   const long double angles[] = {3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4, 9 * kPi / 4};
   for (int j = 0; j < 4; ++j) {
     SCOPED_TRACE(j + 1);
-    EXPECT_LE(std::fabs(RT.roots[j + 1].re - std::cos(angles[j])), 1e-18L);
-    EXPECT_LE(std::fabs(RT.roots[j + 1].im - std::sin(angles[j])), 1e-18L);
+    EXPECT_LE(std::fabs(ZeroBasedRoot(RT, j).re - std::cos(angles[j])), 1e-18L);
+    EXPECT_LE(std::fabs(ZeroBasedRoot(RT, j).im - std::sin(angles[j])), 1e-18L);
   }
 }
 
@@ -103,7 +103,7 @@ TEST(MethodCascadeTest, RealRootsOfASubstitutionAreExactlyReal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
-    SolvePolynomial(c.P, 1, RT);
+    SolvePolynomial(c.P, Effort::kHigh, RT);
     ASSERT_EQ(RT.complete, 1);
     for (int i = 1; i <= c.P.degree; ++i) {
       SCOPED_TRACE(i);
@@ -126,14 +126,14 @@ TEST(MethodCascadeTest, BairstowGivingUpEndsTheSolve) {
   // defeats the eleven starts. Effort 1 has starts enough.
   const Polynomial P = PolynomialOf({-27, -76, -15, 34, -37, 12, -57, -56});
   RootTable RT = MarkedTable();
-  SolvePolynomial(P, 0, RT);
+  SolvePolynomial(P, Effort::kLow, RT);
   EXPECT_EQ(RT.complete, 0);
   EXPECT_EQ(RT.count, 0);
   // Past the degree the slots stay the caller's, even when the solve fails.
   EXPECT_EQ(RT.roots[P.degree + 1].method, kMark);
 
   RT = MarkedTable();
-  SolvePolynomial(P, 1, RT);
+  SolvePolynomial(P, Effort::kHigh, RT);
   ASSERT_EQ(RT.complete, 1);
   EXPECT_EQ(Tags(RT, 7), "Brstw Brstw Brstw Brstw Brstw Brstw FstDg");
 }
@@ -143,12 +143,12 @@ TEST(MethodCascadeTest, FailedNestedSolveLeavesTheRemainderToBairstow) {
   // fails, and Bairstow's iteration then factors Q(x^2) itself.
   const Polynomial Q = PolynomialOf({57, 9, 42, -24, 56, -8, -9, 50, 66, 85, -50, -41, -11, 46});
   RootTable nested{};
-  SolvePolynomial(Q, 0, nested);
+  SolvePolynomial(Q, Effort::kLow, nested);
   ASSERT_EQ(nested.complete, 0);
 
   const Polynomial P = InPowerOf(Q, 2);
   RootTable RT{};
-  SolvePolynomial(P, 0, RT);
+  SolvePolynomial(P, Effort::kLow, RT);
   ASSERT_EQ(RT.complete, 1);
   EXPECT_EQ(RT.roots[1].method, Method::kBairstow);
   for (int i = 1; i <= P.degree; ++i) {

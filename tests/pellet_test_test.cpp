@@ -1,5 +1,5 @@
 // Pellet's test encloses a cluster in a disc that holds it, and refuses a wrong count.
-#include "answer/pellet_test.h"
+#include "certify/pellet_test.h"
 
 #include <gtest/gtest.h>
 

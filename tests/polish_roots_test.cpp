@@ -1,6 +1,6 @@
 // Polishing brings perturbed roots to the last bits, leaves fixed and coinciding ones where
 // they are, and keeps real roots real.
-#include "answer/polish_roots.h"
+#include "certify/polish_roots.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/math_constants.h"
 #include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
 constexpr long double kThreeHalfPi = 4.712388980384689857693965074919254326L;
 constexpr long double kEps = 1e-16L;
 

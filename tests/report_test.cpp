@@ -12,7 +12,7 @@
 namespace tornal {
 namespace {
 
-AnsweredRoot MakeRoot(long double re, long double im, Method method, char test) {
+AnsweredRoot MakeRoot(long double re, long double im, RootMethod method, char test) {
   return {re, im, method, test};
 }
 
@@ -21,8 +21,8 @@ const char kHeading[] = "   #         real part        imaginary part     test  
 
 TEST(ResultsTableTest, RowsFieldByField) {
   Answer answer{};
-  answer.roots[0] = MakeRoot(-0.0L, 2, Method::kSecondDegree, 'R');
-  answer.roots[1] = MakeRoot(-0.0L, -2, Method::kSecondDegree, 'I');
+  answer.roots[0] = MakeRoot(-0.0L, 2, RootMethod::kSecondDegree, 'R');
+  answer.roots[1] = MakeRoot(-0.0L, -2, RootMethod::kSecondDegree, 'I');
   answer.count = 2;
   std::ostringstream out;
   WriteResultsTable(out, answer);

@@ -1,6 +1,6 @@
 // The moduli the bounds are built from: exact where a part is zero, scaled out of the squares'
 // range, and never a number where a part is not one.
-#include "answer/rounding_bounds.h"
+#include "certify/rounding_bounds.h"
 
 #include <gtest/gtest.h>
 

@@ -36,7 +36,7 @@ TEST(SolvePolynomialTest, ClosedForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
-    SolvePolynomial(c.P, 1, RT);
+    SolvePolynomial(c.P, Effort::kHigh, RT);
     ASSERT_EQ(RT.complete, 1);
     ASSERT_EQ(RT.count, c.roots.size());
     int i = 1;
@@ -63,7 +63,7 @@ TEST(SolvePolynomialTest, ClosedFormBeyondTheRangeOfTheSquares) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RootTable RT{};
-    SolvePolynomial(c.P, 1, RT);
+    SolvePolynomial(c.P, Effort::kHigh, RT);
     ASSERT_EQ(RT.complete, 1);
     ASSERT_EQ(RT.count, 2);
     const long double expected[] = {c.re1, c.im1, c.re2, c.im2};
@@ -94,21 +94,9 @@ TEST(SolvePolynomialTest, RefusesEquationsItCannotTake) {
     RootTable RT{};
     RT.complete = 1;
     RT.count = 5;
-    SolvePolynomial(c.P, 0, RT);
+    SolvePolynomial(c.P, Effort::kLow, RT);
     EXPECT_EQ(RT.complete, 0);
     EXPECT_EQ(RT.count, 0);
-  }
-}
-
-TEST(SolvePolynomialTest, EffortAboveOneActsLikeOne) {
-  const Polynomial P = PolynomialOf({1, -51, 0});
-  RootTable one{}, seven{};
-  SolvePolynomial(P, 1, one);
-  SolvePolynomial(P, 7, seven);
-  ASSERT_EQ(one.complete, seven.complete);
-  for (int i = 1; i <= P.degree; ++i) {
-    EXPECT_EQ(one.roots[i].re, seven.roots[i].re);
-    EXPECT_EQ(one.roots[i].method, seven.roots[i].method);
   }
 }
 
@@ -117,7 +105,7 @@ TEST(SolvePolynomialTest, KeepsSlotsAboveItsRootsAndSetsComplete) {
   RT.complete = 0;
   RT.roots[3].re = 42;
   RT.roots[3].method = Method::kBairstow;
-  SolvePolynomial(PolynomialOf({1, 0, -2}), 0, RT);
+  SolvePolynomial(PolynomialOf({1, 0, -2}), Effort::kLow, RT);
   EXPECT_EQ(RT.complete, 1);
   EXPECT_EQ(RT.count, 2);
   EXPECT_EQ(RT.roots[3].re, 42);

@@ -92,10 +92,11 @@ TEST(SolveSweepTest, RandomEquationsGiveWholeResults) {
   for (int round = 0; round < kEquationsPerDegree; ++round) {
     for (int degree = 0; degree <= kMaxDegree; ++degree) {
       const Polynomial P = DrawEquation(rng, degree);
-      for (std::uint8_t effort : {0, 1}) {
+      for (Effort effort : {Effort::kLow, Effort::kHigh}) {
+        const int level = static_cast<int>(effort);
         SCOPED_TRACE("degree " + std::to_string(degree) + ", round " + std::to_string(round) +
-                     ", effort " + std::to_string(effort));
-        Tally& tally = tallies[effort][BandOf(degree)];
+                     ", effort " + std::to_string(level));
+        Tally& tally = tallies[level][BandOf(degree)];
         Polynomial copy = P;
         RootTable RT{};
         for (Root& root : RT.roots) root.method = kMark;

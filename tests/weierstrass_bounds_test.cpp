@@ -1,6 +1,6 @@
 // The Weierstrass bounds hold against a wider computation, also where the product of the
 // differences leaves the range of the type.
-#include "answer/weierstrass_bounds.h"
+#include "certify/weierstrass_bounds.h"
 
 #include <gtest/gtest.h>
 

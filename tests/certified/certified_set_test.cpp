@@ -92,14 +92,14 @@ std::string Hex(long double x) {
   return text;
 }
 
-std::string Describe(const CertifiedEquation& e, std::uint8_t effort) {
-  std::string text = e.set + " effort " + std::to_string(effort) + ":";
+std::string Describe(const CertifiedEquation& e, Effort effort) {
+  std::string text = e.set + " effort " + std::to_string(static_cast<int>(effort)) + ":";
   for (int i = e.equation.degree; i >= 0; --i) text += " " + Hex(e.equation.coef[i]);
   return text;
 }
 
 // What is wrong with the answer to e; empty when nothing is.
-std::string Fault(const CertifiedEquation& e, std::uint8_t effort) {
+std::string Fault(const CertifiedEquation& e, Effort effort) {
   const CertifiedAnswer answer = CertifyEquation(e.equation, effort);
   if (answer.outcome != Outcome::kSolved && answer.outcome != Outcome::kFallback) {
     return "no roots, outcome " + std::to_string(static_cast<int>(answer.outcome));
@@ -149,8 +149,8 @@ TEST(CertifiedSet, EveryRootIsInADiscAndEveryComponentHoldsItsCount) {
     for (const CertifiedEquation& e : equations) {
       int roots = 0;
       for (const ReferenceRoot& r : e.roots) roots += r.multiplicity;
-      ASSERT_EQ(roots, e.equation.degree) << Describe(e, 0);
-      for (std::uint8_t effort : {0, 1}) {
+      ASSERT_EQ(roots, e.equation.degree) << Describe(e, Effort::kLow);
+      for (Effort effort : {Effort::kLow, Effort::kHigh}) {
         const std::string fault = Fault(e, effort);
         if (fault.empty()) continue;
         if (++failures <= kReportedFailures)

@@ -17,7 +17,7 @@ std::string Hex(long double x) {
 }
 
 // The flag and, for a complete solve, every root of the equation.
-std::string ResultText(const Polynomial& equation, std::uint8_t effort) {
+std::string ResultText(const Polynomial& equation, Effort effort) {
   RootTable result{};
   SolvePolynomial(equation, effort, result);
   if (result.complete == 0) return "failed";
@@ -40,8 +40,8 @@ std::string EquationText(const CorpusEquation& entry) {
 }
 
 std::string ResultsText(const Polynomial& equation) {
-  const std::string low = ResultText(equation, 0);
-  const std::string high = ResultText(equation, 1);
+  const std::string low = ResultText(equation, Effort::kLow);
+  const std::string high = ResultText(equation, Effort::kHigh);
   return low + " ; " + (high == low ? "same" : high);
 }
 

@@ -42,11 +42,14 @@ enum class RootMethod : std::uint8_t {
   kSecondDegree = static_cast<std::uint8_t>(Method::kSecondDegree),
   kFirstDegree = static_cast<std::uint8_t>(Method::kFirstDegree),
   kSimultaneous,
+  // An exact method's value that the polish moved: no method found the value written.
+  kPolished,
 };
 
 inline RootMethod RootMethodOf(Method method) { return static_cast<RootMethod>(method); }
 
-// The engine's tag for its methods, "Simul" for the simultaneous iteration.
+// The engine's tag for its methods, "Simul" for the simultaneous iteration, "Polsh" for a
+// polished value.
 const char* MethodTag(RootMethod method);
 
 struct AnsweredRoot {
@@ -79,10 +82,16 @@ struct CertifiedRoot {
   int multiplicity;
   RootMethod method;
   char test;  // the dialogue's test applied to this re and im
+  // The root's slot among the cascade's roots (the dialogue's order), or among the fallback's
+  // starts.
+  int from;
 };
 
 // As Answer, never kGaveUp: where the cascade gives up, the outcome is kFallback. The values
-// are polished on the equation; roots the exact methods proved keep their values.
+// are polished on the equation; roots the exact methods proved keep their values and their
+// tags, and an exact method's value that the polish moved is tagged kPolished. In every outcome
+// a complex pair stands in consecutive slots, the root with the positive imaginary part first;
+// otherwise the roots keep the cascade's order (the fallback's, where it answered).
 struct CertifiedAnswer {
   Outcome outcome;
   Polynomial solved;

@@ -2,6 +2,7 @@
 // (CertifyRoots), and where the cascade gives up the simultaneous iteration from the
 // fallback's starts instead.
 #include "answer/answer.h"
+#include "answer/pair_conjugates.h"
 #include "answer/prepare_equation.h"
 #include "answer/verification_letter.h"
 #include "certify/certify.h"
@@ -54,9 +55,13 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
   CertifyRoots(answer.solved, z, tryExact, n, sweeps, search, proven);
   for (int i = 0; i < n; ++i) {
     const ProvenRoot& root = proven[i];
-    answer.roots[i] = {root.re, root.im, root.radius, root.multiplicity, method[i], 0};
+    // Compared as values: the proof writes a zero part as +0 where the engine may have -0.
+    const bool moved = root.re != z[i].re || root.im != z[i].im;
+    const RootMethod found = tryExact[i] && moved ? RootMethod::kPolished : method[i];
+    answer.roots[i] = {root.re, root.im, root.radius, root.multiplicity, found, 0, i};
   }
   answer.count = n;
+  PutPairsTogether(answer.roots, n);
   WriteTestLetters(answer);
   return answer;
 }

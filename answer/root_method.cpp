@@ -4,6 +4,7 @@ namespace tornal {
 
 const char* MethodTag(RootMethod method) {
   if (method == RootMethod::kSimultaneous) return "Simul";
+  if (method == RootMethod::kPolished) return "Polsh";
   return MethodTag(static_cast<Method>(method));
 }
 

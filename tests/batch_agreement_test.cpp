@@ -1,6 +1,7 @@
 // tornal --batch beside the dialogue on every equation of the regression corpus: where the
-// cascade solves it, the batch lists the dialogue's roots in the dialogue's order with its
-// methods, and each test letter is the dialogue's test applied to the value the batch writes,
+// cascade solves it, the batch lists the dialogue's roots, each once, with its method (or
+// Polsh where the polish moved an exact method's value), every complex pair together, and
+// each test letter is the dialogue's test applied to the value the batch writes,
 // read back from its text, which is the certified value bit for bit.
 #include <gtest/gtest.h>
 
@@ -103,13 +104,37 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
       ASSERT_EQ(batch.roots.size(), static_cast<std::size_t>(dialogue.count)) << object;
       const Polynomial reversed = ReversedEquation(dialogue.solved);
       const CertifiedAnswer certified = CertifyEquation(equations[i], effort);
+      bool seen[kMaxDegree] = {};
       for (int k = 0; k < dialogue.count; ++k) {
         // The digits give back the certified value itself.
         EXPECT_TRUE(batch.roots[k].re == certified.roots[k].re &&
                     batch.roots[k].im == certified.roots[k].im &&
                     std::signbit(batch.roots[k].re) == std::signbit(certified.roots[k].re))
             << "root " << k + 1 << ": " << object;
-        EXPECT_EQ(batch.roots[k].method, MethodTag(dialogue.roots[k].method)) << "root " << k + 1;
+        // Every dialogue root once; its method, unless the polish moved an exact method's value.
+        const int from = certified.roots[k].from;
+        ASSERT_TRUE(from >= 0 && from < dialogue.count && !seen[from]) << "root " << k + 1;
+        seen[from] = true;
+        const AnsweredRoot& same = dialogue.roots[from];
+        const bool exactMethod = same.method == RootMethod::kInteger ||
+                                 same.method == RootMethod::kRational ||
+                                 same.method == RootMethod::kGauss;
+        if (batch.roots[k].method == "Polsh") {
+          EXPECT_TRUE(exactMethod && (same.re != batch.roots[k].re || same.im != batch.roots[k].im))
+              << "root " << k + 1 << ": " << object;
+        } else {
+          EXPECT_EQ(batch.roots[k].method, MethodTag(same.method)) << "root " << k + 1;
+          if (exactMethod) {
+            EXPECT_TRUE(same.re == batch.roots[k].re && same.im == batch.roots[k].im);
+          }
+        }
+        // A complex pair in consecutive slots, the positive imaginary part first.
+        if (batch.roots[k].im > 0) {
+          ASSERT_LT(k + 1, dialogue.count) << object;
+          EXPECT_LT(batch.roots[k + 1].im, 0) << "root " << k + 2 << ": " << object;
+        } else if (batch.roots[k].im < 0) {
+          EXPECT_TRUE(k > 0 && batch.roots[k - 1].im > 0) << "root " << k + 1 << ": " << object;
+        }
         EXPECT_EQ(batch.roots[k].test, VerificationLetter(dialogue.solved, reversed,
                                                           batch.roots[k].re, batch.roots[k].im))
             << "root " << k + 1 << ": " << object;

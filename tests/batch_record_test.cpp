@@ -23,8 +23,8 @@ CertifiedAnswer TwoRoots() {
   answer.outcome = Outcome::kFallback;
   answer.solved.degree = 2;
   answer.count = 2;
-  answer.roots[0] = {1.5L, 0.25L, 0.5L, 2, RootMethod::kSimultaneous, 'R'};
-  answer.roots[1] = {-3, -0.0L, kInfinity, 1, RootMethod::kSimultaneous, 'E'};
+  answer.roots[0] = {1.5L, 0.25L, 0.5L, 2, RootMethod::kSimultaneous, 'R', 0};
+  answer.roots[1] = {-3, -0.0L, kInfinity, 1, RootMethod::kSimultaneous, 'E', 0};
   return answer;
 }
 
@@ -174,8 +174,8 @@ TEST(BatchRecordTest, HoldsProvenDiscIsExact) {
     CertifiedRoot proven;
     bool holds;
   };
-  const CertifiedRoot exact = {1.5L, 0.25L, 0.5L, 1, RootMethod::kSimultaneous, 'R'};
-  const CertifiedRoot third = {1.0L / 3, 0, 0, 1, RootMethod::kFirstDegree, 'R'};
+  const CertifiedRoot exact = {1.5L, 0.25L, 0.5L, 1, RootMethod::kSimultaneous, 'R', 0};
+  const CertifiedRoot third = {1.0L / 3, 0, 0, 1, RootMethod::kFirstDegree, 'R', 0};
   const Case cases[] = {
       // The same disc, and one a little smaller.
       {{"1.5", "0.25", "0.5"}, exact, true},
@@ -199,17 +199,17 @@ TEST(BatchRecordTest, HoldsProvenDiscIsExact) {
 TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
   const long double one = 1;
   std::vector<CertifiedRoot> roots = {
-      {1.0L / 3, 0, 0, 1, RootMethod::kFirstDegree, 'R'},
-      {1.0L / 3, -2.0L / 7, 1e-19L, 1, RootMethod::kSimultaneous, 'R'},
+      {1.0L / 3, 0, 0, 1, RootMethod::kFirstDegree, 'R', 0},
+      {1.0L / 3, -2.0L / 7, 1e-19L, 1, RootMethod::kSimultaneous, 'R', 0},
       // Exact decimals: the proven radius as it is, or the next two-digit decimal above.
-      {1.5L, 0.25L, 0.5L, 2, RootMethod::kSimultaneous, 'R'},
-      {-3, -0.0L, 0, 1, RootMethod::kFirstDegree, 'R'},
-      {0.1L, 0.2L, 0.099L, 1, RootMethod::kSimultaneous, 'R'},
-      {1e300L / 3, -1e300L / 7, 1e280L, 1, RootMethod::kSimultaneous, 'E'},
-      {std::ldexp(one, -16440) * 3, std::ldexp(one, -16445), 0, 1, RootMethod::kSimultaneous, 'E'},
-      {-std::numeric_limits<long double>::max() / 3, 1, 1e4900L, 1, RootMethod::kSimultaneous, 'E'},
+      {1.5L, 0.25L, 0.5L, 2, RootMethod::kSimultaneous, 'R', 0},
+      {-3, -0.0L, 0, 1, RootMethod::kFirstDegree, 'R', 0},
+      {0.1L, 0.2L, 0.099L, 1, RootMethod::kSimultaneous, 'R', 0},
+      {1e300L / 3, -1e300L / 7, 1e280L, 1, RootMethod::kSimultaneous, 'E', 0},
+      {std::ldexp(one, -16440) * 3, std::ldexp(one, -16445), 0, 1, RootMethod::kSimultaneous, 'E', 0},
+      {-std::numeric_limits<long double>::max() / 3, 1, 1e4900L, 1, RootMethod::kSimultaneous, 'E', 0},
       {one + std::ldexp(one, -63), std::ldexp(one, -63), std::ldexp(one, -64), 1,
-       RootMethod::kSimultaneous, 'R'},
+       RootMethod::kSimultaneous, 'R', 0},
   };
   // Seeded values with every significand and exponent, and radii from zero to far above them.
   std::mt19937_64 random(20260101);
@@ -222,7 +222,7 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
   for (int k = 0; k < kRandomRoots; ++k) {
     const long double radius = k % 5 == 0 ? 0 : std::fabs(draw(-16445, 16000));
     roots.push_back({draw(-16445, 16383), draw(-16445, 16383), radius, 1, RootMethod::kSimultaneous,
-                     'E'});
+                     'E', 0});
   }
   for (const CertifiedRoot& root : roots) {
     CertifiedAnswer answer = NoRoots(Outcome::kSolved);

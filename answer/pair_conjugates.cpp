@@ -1,0 +1,47 @@
+#include "answer/pair_conjugates.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tornal {
+namespace {
+
+// How far b is from the conjugate of a, in the maximum norm: enough to pick the nearest.
+long double ConjugateDistance(const CertifiedRoot& a, const CertifiedRoot& b) {
+  return std::fmax(std::fabs(a.re - b.re), std::fabs(a.im + b.im));
+}
+
+}  // namespace
+
+void PutPairsTogether(CertifiedRoot* roots, int count) {
+  CertifiedRoot ordered[kMaxDegree];
+  bool placed[kMaxDegree] = {};
+  int next = 0;
+  for (int i = 0; i < count; ++i) {
+    if (placed[i]) continue;
+    placed[i] = true;
+    const CertifiedRoot& root = roots[i];
+    int partner = -1;
+    long double nearest = std::numeric_limits<long double>::infinity();
+    for (int j = i + 1; root.im != 0 && j < count; ++j) {
+      const bool otherSign = (roots[j].im > 0) != (root.im > 0) && roots[j].im != 0;
+      if (placed[j] || !otherSign) continue;
+      const long double distance = ConjugateDistance(root, roots[j]);
+      if (partner < 0 || distance < nearest) {
+        partner = j;
+        nearest = distance;
+      }
+    }
+    if (partner < 0) {
+      ordered[next++] = root;
+      continue;
+    }
+    placed[partner] = true;
+    const bool upperFirst = root.im > 0;
+    ordered[next++] = upperFirst ? root : roots[partner];
+    ordered[next++] = upperFirst ? roots[partner] : root;
+  }
+  for (int i = 0; i < count; ++i) roots[i] = ordered[i];
+}
+
+}  // namespace tornal

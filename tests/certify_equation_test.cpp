@@ -30,8 +30,7 @@ void ExpectHeld(const CertifiedAnswer& a, const Case& c) {
     bool held = false;
     for (int i = 0; i < a.count && !held; ++i) {
       const CertifiedRoot& r = a.roots[i];
-      held = std::hypot(r.re - k.re, r.im - k.im) <= r.radius &&
-             r.multiplicity == k.multiplicity;
+      held = std::hypot(r.re - k.re, r.im - k.im) <= r.radius && r.multiplicity == k.multiplicity;
     }
     EXPECT_TRUE(held) << c.name << ": no disc of multiplicity " << k.multiplicity << " holds "
                       << static_cast<double>(k.re) << " + " << static_cast<double>(k.im) << "i";
@@ -45,7 +44,9 @@ TEST(CertifyEquationTest, DiscsHoldTheRoots) {
       {"Gaussian pair twice", {1, 0, 2, 0, 1}, {{0, 1, 2}, {0, -1, 2}}, true},
       {"zero roots", {1, -1, 0, 0}, {{0, 0, 2}, {1, 0, 1}}, true},
       // Simple roots of a rounded equation, and the cluster the dialogue prints as 1 thrice.
-      {"sqrt 2", {1, 0, -2}, {{1.41421356237309504880L, 0, 1}, {-1.41421356237309504880L, 0, 1}},
+      {"sqrt 2",
+       {1, 0, -2},
+       {{1.41421356237309504880L, 0, 1}, {-1.41421356237309504880L, 0, 1}},
        false},
       {"near-triple root",
        {1, -3, 3, -0.99999999999L},
@@ -83,11 +84,15 @@ TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
 TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
   const long double im = std::sqrt(11.0L) / 2;
   const Case cases[] = {
-      {"(x² + x + 3)⁴", {1, 4, 18, 40, 91, 120, 162, 108, 81}, {{-0.5L, im, 4}, {-0.5L, -im, 4}},
+      {"(x² + x + 3)⁴",
+       {1, 4, 18, 40, 91, 120, 162, 108, 81},
+       {{-0.5L, im, 4}, {-0.5L, -im, 4}},
        false},
       // x³(x + 0.542)³ with rounded coefficients: the zero roots proven exact beside the cluster.
-      {"x³ beside a rounded triple root", {1, 1.626L, 0.881292L, 0.159220088L, 0, 0, 0},
-       {{0, 0, 3}}, false},
+      {"x³ beside a rounded triple root",
+       {1, 1.626L, 0.881292L, 0.159220088L, 0, 0, 0},
+       {{0, 0, 3}},
+       false},
   };
   for (const Case& c : cases) {
     for (Effort effort : {Effort::kLow, Effort::kHigh}) {
@@ -114,10 +119,27 @@ TEST(CertifyEquationTest, ExtremeCoefficientsGetHonestAnswers) {
   taylorOverflow[0] = 0xc.ccccccccccccccdp-6L;
   taylorOverflow[3] = -0x8.6020004020002p+15104L;
   taylorOverflow[4] = 1;
-  const std::vector<long double> taylorNaN = {
-      1, -210, 20615, -1256850, 53327946, -1672280820, 40171771630, -0xa.e9350000006p-10738L,
-      0xb.1359791819d2392p-10L, 0, 0, 0, 0x8.006c02df6a0c553p+11614L, 0, 0, 0,
-      0xc.1d8680006c43194p+14544L, 2147483535, 6, 0, 0xc.036dfee308d1536p-16380L};
+  const std::vector<long double> taylorNaN = {1,
+                                              -210,
+                                              20615,
+                                              -1256850,
+                                              53327946,
+                                              -1672280820,
+                                              40171771630,
+                                              -0xa.e9350000006p-10738L,
+                                              0xb.1359791819d2392p-10L,
+                                              0,
+                                              0,
+                                              0,
+                                              0x8.006c02df6a0c553p+11614L,
+                                              0,
+                                              0,
+                                              0,
+                                              0xc.1d8680006c43194p+14544L,
+                                              2147483535,
+                                              6,
+                                              0,
+                                              0xc.036dfee308d1536p-16380L};
   const long double c = 0xe.06060606060606p+8286L;
   std::vector<long double> noiseDerivative(17, 0);  // C·x¹²(x + 1)²(x² − x + 1) + …
   noiseDerivative[0] = noiseDerivative[1] = noiseDerivative[3] = noiseDerivative[4] = c;
@@ -137,6 +159,47 @@ TEST(CertifyEquationTest, ExtremeCoefficientsGetHonestAnswers) {
 }
 
 // The outcomes without roots are the plain answer's.
+// An exact method's tag stays where its value is the one written, and gives way to Polsh where
+// the polish moved it; the roots of x^k + c come paired, not in order of angle.
+TEST(CertifyEquationTest, TagsSayWhoFoundTheValueWritten) {
+  struct TagCase {
+    const char* name;
+    std::vector<long double> coefficients;
+    std::vector<RootMethod> methods;
+  };
+  const TagCase cases[] = {
+      {"integer roots proven", {1, -3, 2}, {RootMethod::kInteger, RootMethod::kInteger}},
+      {"not the rational the search took",
+       {1, 0, -1e-20L},
+       {RootMethod::kPolished, RootMethod::kPolished}},
+      {"a near triple root moved far",
+       {1, -3, 3, -0.99999999999L},
+       {RootMethod::kPolished, RootMethod::kPolished, RootMethod::kPolished}},
+  };
+  for (const TagCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CertifiedAnswer a = CertifyEquation(PolynomialOf(c.coefficients), Effort::kHigh);
+    ASSERT_EQ(a.count, static_cast<int>(c.methods.size()));
+    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.roots[i].method, c.methods[i]) << i;
+  }
+  const CertifiedAnswer power =
+      CertifyEquation(PolynomialOf({1, 0, 0, 0, 0, 0, 0, 0, -2}), Effort::kHigh);
+  ASSERT_EQ(power.count, 8);
+  for (int i = 0; i < power.count; ++i) {
+    if (power.roots[i].im > 0) {
+      ASSERT_LT(i + 1, power.count);
+      EXPECT_NEAR(static_cast<double>(power.roots[i + 1].im),
+                  static_cast<double>(-power.roots[i].im), 1e-15)
+          << i;
+      EXPECT_NEAR(static_cast<double>(power.roots[i + 1].re),
+                  static_cast<double>(power.roots[i].re), 1e-15)
+          << i;
+    } else if (power.roots[i].im < 0) {
+      EXPECT_TRUE(i > 0 && power.roots[i - 1].im > 0) << i;
+    }
+  }
+}
+
 TEST(CertifyEquationTest, EquationsWithoutRoots) {
   struct Refusal {
     std::vector<long double> coefficients;

@@ -110,6 +110,16 @@ ExactNumber::~ExactNumber() { fmpq_clear(value_); }
 
 bool ExactNumber::IsZero() const { return fmpq_is_zero(value_); }
 
+ExactNumber& ExactNumber::operator+=(const ExactNumber& other) {
+  fmpq_add(value_, value_, other.value_);
+  return *this;
+}
+
+ExactNumber& ExactNumber::operator-=(const ExactNumber& other) {
+  fmpq_sub(value_, value_, other.value_);
+  return *this;
+}
+
 std::size_t ExactNumber::Bits() const {
   return fmpz_bits(fmpq_numref(value_)) + fmpz_bits(fmpq_denref(value_));
 }

@@ -28,6 +28,8 @@ class ExactNumber {
   ~ExactNumber();
 
   bool IsZero() const;
+  ExactNumber& operator+=(const ExactNumber& other);
+  ExactNumber& operator-=(const ExactNumber& other);
   // The bits of the numerator and the denominator together: what the value costs to hold.
   std::size_t Bits() const;
 

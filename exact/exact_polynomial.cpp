@@ -51,6 +51,18 @@ bool ExactPolynomial::CoefficientIsZero(long power) const {
   return power >= fmpq_poly_length(value_) || fmpz_is_zero(fmpq_poly_numref(value_) + power);
 }
 
+long ExactPolynomial::NonzeroCount() const {
+  long count = 0;
+  for (long power = 0; power < fmpq_poly_length(value_); ++power) {
+    if (!fmpz_is_zero(fmpq_poly_numref(value_) + power)) ++count;
+  }
+  return count;
+}
+
+void ExactPolynomial::SetCoefficient(long power, const ExactNumber& value) {
+  fmpq_poly_set_coeff_fmpq(value_, power, value.Get());
+}
+
 std::size_t ExactPolynomial::HeightBits() const {
   const slong numerator = _fmpz_vec_max_bits(fmpq_poly_numref(value_), fmpq_poly_length(value_));
   // A negative count marks a negative coefficient; the bits are its absolute value.

@@ -30,6 +30,9 @@ class ExactPolynomial {
   // Zero above the degree. Requires: power >= 0.
   ExactNumber Coefficient(long power) const;
   bool CoefficientIsZero(long power) const;
+  long NonzeroCount() const;
+  // Requires: power >= 0.
+  void SetCoefficient(long power, const ExactNumber& value);
 
   // The bits of the largest numerator and of the common denominator together. A sum's height
   // is at most the two heights added plus one, a product's the two added plus the bits of

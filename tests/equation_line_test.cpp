@@ -197,9 +197,7 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
       {"1 -0x1p16384", "column 3: number too large \"-0x1p16384\""},
       {"1" + std::string(4096, '0'),
        "column 1: number longer than 4096 characters \"1" + std::string(63, '0') + "...\""},
-      // Too many coefficients.
-      {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32",
-       "column 85: more than 31 coefficients"},
+      // Exponents beyond what one number may cost, in the expression form.
       {"1e100001 x", "column 1: exponent beyond 100000 \"1e100001\""},
       {"x + 0x1p-100001", "column 5: exponent beyond 100000 \"0x1p-100001\""},
       // Too many coefficients.

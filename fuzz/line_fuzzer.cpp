@@ -17,8 +17,9 @@
 namespace tornal {
 namespace {
 
-// A fixed text and a token quoted to 64 characters, each escaped.
-constexpr std::size_t kMaxMessageLength = 400;
+// A fixed text and a token quoted to 64 characters, each at most a space and a code point
+// as long as U+10FFFF.
+constexpr std::size_t kMaxMessageLength = 700;
 
 void Check(bool condition, const char* what) {
   if (condition) return;

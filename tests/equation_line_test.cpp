@@ -43,7 +43,8 @@ void ExpectCoefficients(const Polynomial& P, const Coefficients& expected) {
 }
 
 TEST(ReadEquationLineTest, SkipsBlankAndCommentLines) {
-  const char* cases[] = {"", " ", "\t \t", "#", "# x^2 - 1", "   #1 2 3", "\r", "  \r"};
+  const char* cases[] = {"",   " ",    "\t \t", "#",        "# x^2 - 1",
+                         "   #1 2 3", "\r", "  \r", "# x\xC2\xB2 \xE2\x88\x92 1 \xFF"};
   for (const char* line : cases) {
     SCOPED_TRACE(line);
     EXPECT_EQ(ReadEquationLine(line).kind, LineKind::kSkipped);
@@ -98,6 +99,73 @@ TEST(ReadEquationLineTest, ReadsEquations) {
       {"1e4932x - 1e4932x + 1", {1}},
       // A number as long as the dialogue takes.
       {"0." + std::string(4093, '0') + "5 x", {5e-4094L, 0}},
+      // Products and powers of parenthesised polynomials, expanded; a '(' after a factor is
+      // a product, and so is an x after a bare number.
+      {"(x-1)*(x+2)", {1, 1, -2}},
+      {"(x-1)(x+2)", {1, 1, -2}},
+      {"(x-1)^3", {1, -3, 3, -1}},
+      {"(x-1)^3*(x^2+1)", {1, -3, 4, -4, 3, -1}},
+      {"2(x+1)^2", {2, 4, 2}},
+      {"-(x-2)", {-1, 2}},
+      {"x(x-1)", {1, -1, 0}},
+      {"((x-1)(x+1))^2", {1, 0, -2, 0, 1}},
+      {"( ( (x) ) ) ^ 2 - ( x - 1 ) ^ 0", {1, 0, -1}},
+      {"(x^15 + 1)^2", Coefficients{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"x^20 * x^10", Coefficients{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"2 * 3", {6}},
+      {"3(2)", {6}},
+      {"2*3x", {6, 0}},
+      // A power binds closer than a sign or a product.
+      {"-x^2", {-1, 0, 0}},
+      {"-2^2", {-4}},
+      {"(2x)^2 - 2x^2", {2, 0, 0}},
+      // Every number is exact and the coefficients are rounded once at the end: 1, -1/5 and
+      // 1/100 are the long doubles nearest the fractions, not the products of rounded tenths.
+      {"(x-0.1)^2", {1, -0.2L, 0.01L}},
+      {"0.1x + 0.2x - 0.3x + 1", {1}},
+      {"(0x1p-8220 x)^2", {std::ldexp(1.0L, -16440), 0, 0}},
+      {"(0x1p-8300 x)^2 + 1", {1}},
+      {"1e5000x * 1e-5000 - 1e-5000", {1, -0.0L}},
+      {"1e-5000 x^2 + x", {1, 0}},
+      // "**" for "^", superscript powers, the minus sign U+2212.
+      {"2*x**2", {2, 0, 0}},
+      {"(x - 1) ** 2", {1, -2, 1}},
+      {"x\xC2\xB2", {1, 0, 0}},
+      {"x\xC2\xB3\xE2\x81\xB0 - x\xC2\xB9 + x\xE2\x81\xB0",
+       Coefficients{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 1}},
+      {"(x-1)\xC2\xB2", {1, -2, 1}},
+      {"2x\xE2\x81\xB4 + x\xE2\x81\xB9", {1, 0, 0, 0, 0, 2, 0, 0, 0, 0}},
+      {"x \xE2\x88\x92 1", {1, -1}},
+      {"\xE2\x88\x92x\xC2\xB2 \xE2\x88\x92 \xE2\x88\x92" "1", {-1, 0, 1}},
+      // A right side, moved over exactly; "= 0" as before.
+      {"x^2 = 1", {1, 0, -1}},
+      {"(x-1)^2 = x^2", {-2, 1}},
+      {"x = -x", {2, 0}},
+      {"0.1 = 0.1 + x", {-1, 0}},
+      // The zero polynomial, as "0" reads.
+      {"x^2 = x^2", {0}},
+      // A trailing comment.
+      {"x^2 - 1 # note", {1, 0, -1}},
+      {"x^2 = 1# (x-1)(x+1)", {1, 0, -1}},
+      // A sign after an operator.
+      {"x^2 + -4", {1, 0, -4}},
+      {"x^2 - -4", {1, 0, 4}},
+      {"2*-x", {-2, 0}},
+      {"x - -1", {1, 1}},
+      {"x^2 = -1", {1, 0, 1}},
+      // A zero sum's sign is the one adding up in long double in the order written gives:
+      // -0 only where every term of a side was -0, less a +0 on the right.
+      {"x - 0", {1, -0.0L}},
+      {"x + 0 - 0", {1, 0}},
+      {"x - 0 + 1 - 1", {1, 0}},
+      {"x - -0", {1, 0}},
+      {"x + 2*-0", {1, -0.0L}},
+      {"- 0*x^0 + 1*x^1 = 0", {1, -0.0L}},
+      {"x - 0 = -0", {1, 0}},
+      {"x = 0", {1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 60));
@@ -126,50 +194,86 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
       {"x + 1e+", "column 5: bad number \"1e+\""},
       {"0x1e-3 x", "column 1: bad number \"0x1e-3\""},
       {"x + .", "column 5: bad number \".\""},
-      {"1e5000 x", "column 1: number too large \"1e5000\""},
       {"1 -0x1p16384", "column 3: number too large \"-0x1p16384\""},
       {"1" + std::string(4096, '0'),
        "column 1: number longer than 4096 characters \"1" + std::string(63, '0') + "...\""},
+      // Exponents beyond what one number may cost, in the expression form.
+      {"1e100001 x", "column 1: exponent beyond 100000 \"1e100001\""},
+      {"x + 0x1p-100001", "column 5: exponent beyond 100000 \"0x1p-100001\""},
       // Too many coefficients.
       {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32",
        "column 85: more than 31 coefficients"},
-      // Where a term must start.
-      {"X^2 - 1", "column 1: expected a number or x, found \"X\""},
-      {"x - -1", "column 5: expected a number or x, found \"-\""},
-      {"x +", "column 4: expected a number or x, found the end of the line"},
-      {"= 0", "column 1: expected a number or x, found \"=\""},
-      {"x + y", "column 5: expected a number or x, found \"y\""},
-      {"x + * x", "column 5: expected a number or x, found \"*\""},
-      // After '*' and '^'.
-      {"2*", "column 3: expected x after \"*\", found the end of the line"},
-      {"2 * 3", "column 5: expected x after \"*\", found \"3\""},
+      // Where a term must start; one sign after an operator.
+      {"X^2 - 1", "column 1: expected a number, x or \"(\", found \"X\""},
+      {"x - - - 1", "column 7: expected a number, x or \"(\", found \"-\""},
+      {"--x", "column 2: expected a number, x or \"(\", found \"-\""},
+      {"x +", "column 4: expected a number, x or \"(\", found the end of the line"},
+      {"= 0", "column 1: expected a number, x or \"(\", found \"=\""},
+      {"x + y", "column 5: expected a number, x or \"(\", found \"y\""},
+      {"x + * x", "column 5: expected a number, x or \"(\", found \"*\""},
+      {"2*", "column 3: expected a number, x or \"(\", found the end of the line"},
+      {"2 * ) x", "column 5: expected a number, x or \"(\", found \")\""},
+      {"()", "column 2: expected a number, x or \"(\", found \")\""},
+      {"x =", "column 4: expected a number, x or \"(\", found the end of the line"},
+      {"x^2 = # 1", "column 7: expected a number, x or \"(\", found \"#\""},
+      // After '^' or "**", and superscript powers.
       {"x^", "column 3: expected a power from 0 to 30, found the end of the line"},
+      {"x**", "column 4: expected a power from 0 to 30, found the end of the line"},
       {"x^2.5", "column 3: expected a power from 0 to 30, found \"2.5\""},
       {"x^-1", "column 3: expected a power from 0 to 30, found \"-\""},
+      {"2^-1", "column 3: expected a power from 0 to 30, found \"-\""},
       {"x^31", "column 3: expected a power from 0 to 30, found \"31\""},
       {"x^000031", "column 3: expected a power from 0 to 30, found \"000031\""},
       {"x^99999999999999999999",
        "column 3: expected a power from 0 to 30, found \"99999999999999999999\""},
       {"0x^31 + 1", "column 4: expected a power from 0 to 30, found \"31\""},
       {"x^x", "column 3: expected a power from 0 to 30, found \"x\""},
-      // Between terms.
+      {"(x-1)^31", "column 7: expected a power from 0 to 30, found \"31\""},
+      {"x\xC2\xB3\xC2\xB9", "column 2: expected a power from 0 to 30, found U+00B3 U+00B9"},
+      // Degrees past 30, at the power or the factor that takes them there.
+      {"(x^2+1)^16", "column 8: the power takes the degree past 30"},
+      {"(x\xC2\xB2+1)\xC2\xB9\xE2\x81\xB6", "column 8: the power takes the degree past 30"},
+      {"x^20 * x^11", "column 8: the product takes the degree past 30"},
+      {"(x^16)(x^15) = 0", "column 7: the product takes the degree past 30"},
+      // Between terms, in parentheses and after the right side.
       {"2x x", "column 4: expected +, - or =, found \"x\""},
       {"1 2 x", "column 3: expected +, - or =, found \"2\""},
       {"x^2x", "column 4: expected +, - or =, found \"x\""},
+      {"x^2^3", "column 4: expected +, - or =, found \"^\""},
+      {"(x-1)2", "column 6: expected +, - or =, found \"2\""},
+      {"(x+1)x", "column 6: expected +, - or =, found \"x\""},
       {"2X", "column 2: expected +, - or =, found \"X\""},
-      {"x\xc2\xb2 - 1", "column 2: expected +, - or =, found \"\xc2\xb2\""},
-      {"x - 1\r\r", "column 6: expected +, - or =, found \"\\x0D\""},
-      {"x\v+ 1", "column 2: expected +, - or =, found \"\\x0B\""},
-      {"x^2 - 1 # note", "column 9: expected +, - or =, found \"#\""},
-      // The right side.
-      {"x = 1", "column 5: expected 0 after \"=\", found \"1\""},
-      {"x = -0", "column 5: expected 0 after \"=\", found \"-\""},
-      {"x =", "column 4: expected 0 after \"=\", found the end of the line"},
-      {"x = 0x", "column 6: expected the end of the line after \"= 0\", found \"x\""},
-      {"x = 0 = 0", "column 7: expected the end of the line after \"= 0\", found \"=\""},
-      // Sums beyond the range, at the term that overflows.
+      {"x)", "column 2: expected +, - or =, found \")\""},
+      {"(x-1", "column 5: expected +, - or \")\", found the end of the line"},
+      {"(x # 1)", "column 4: expected +, - or \")\", found \"#\""},
+      {"(x = 1)", "column 4: expected +, - or \")\", found \"=\""},
+      {"x = 0 = 0", "column 7: expected +, - or the end of the line, found \"=\""},
+      {"x = 1 2", "column 7: expected +, - or the end of the line, found \"2\""},
+      // What cannot be seen is named by its code point; bytes that are not UTF-8 as \xHH.
+      {"x\xC2\xA0- 1", "column 2: expected +, - or =, found U+00A0"},
+      {"\xEF\xBB\xBFx^2", "column 1: expected a number, x or \"(\", found U+FEFF"},
+      {"x - 1\r\r", "column 6: expected +, - or =, found U+000D"},
+      {"x\v+ 1", "column 2: expected +, - or =, found U+000B"},
+      {"x\xFF", "column 2: expected +, - or =, found \"\\xFF\""},
+      {"1 2\xC2\xA0" "3", "column 3: bad number \"2\" U+00A0 \"3\""},
+      {"1 \xE2\x88\x92" "3", "column 3: bad number U+2212 \"3\""},
+      // Coefficients beyond the range once expanded, at the last term of their power.
       {"1e4932x + 1e4932 x", "column 11: the terms in x^1 add up beyond the largest number"},
       {"-1e4932 - 1e4932 = 0", "column 11: the terms in x^0 add up beyond the largest number"},
+      {"1e5000 x", "column 1: the terms in x^1 add up beyond the largest number"},
+      {"(1e2467x - 1)^2", "column 1: the terms in x^2 add up beyond the largest number"},
+      {"x^2 = -1e4932 - 1e4932 - x",
+       "column 17: the terms in x^0 add up beyond the largest number"},
+      {"0x1.ffffffffffffffffp16383 x",
+       "column 1: the terms in x^1 add up beyond the largest number"},
+      // The bounds on what one line costs: nesting, and the size of exact values.
+      {std::string(101, '(') + "x" + std::string(101, ')'),
+       "column 101: parentheses nested deeper than 100"},
+      {"(x - 1e-99999)^30", "column 15: the exact values grow past the bound of one line"},
+      // Values that stay small, but cost a third of a million bits a number to read: the line
+      // runs out of what it may cost well before its end.
+      {"x + " + Repeat("1e99999*1e-99999*", 400) + "1",
+       "column 2750: the exact values grow past the bound of one line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 60));
@@ -189,6 +293,9 @@ TEST(ReadEquationLineTest, BothFormsOfOneEquationAgree) {
       {"8 - 12x + 6x^2 - 3x^3 + x^4 = 0", "1 -3 6 -12 8"},
       {"0.1x^2 + 0x1.8p-1x - 1e-300", "0.1 0x1.8p-1 -1e-300"},
       {"-x^30 + 1", "-1" + Repeat(" 0", 29) + " 1"},
+      {"(x-1)^2 = 0", "1 -2 1"},
+      {"x\xC2\xB2 \xE2\x88\x92 2x + 1 # a square", "1 -2 1"},
+      {"x**2 - 2*x + 1", "1 -2 1"},
       {"0x^3 + 2x - 4", "0 2 -4"},
       {"5 = 0", "5"},
   };

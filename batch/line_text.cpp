@@ -1,0 +1,57 @@
+#include "batch/line_text.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace tornal {
+namespace {
+
+bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'p' || c == 'P'; }
+
+}  // namespace
+
+std::size_t AfterBlanks(std::string_view line, std::size_t i) {
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  return i;
+}
+
+bool IsWordCharacter(char c) {
+  const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return (letter && c != 'x' && c != 'X') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+}
+
+std::size_t WordEnd(std::string_view line, std::size_t i) {
+  while (i < line.size()) {
+    if (IsWordCharacter(line[i])) {
+      ++i;
+    } else if (IsSign(line[i]) && i > 0 && IsExponentLetter(line[i - 1])) {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+std::string ColumnMessage(std::size_t i, const std::string& what) {
+  return "column " + std::to_string(i + 1) + ": " + what;
+}
+
+EquationLine LineError(std::string message) {
+  EquationLine read{};
+  read.kind = LineKind::kError;
+  read.message = std::move(message);
+  return read;
+}
+
+EquationLine LineEquation(const long double (&coef)[kMaxLineCoefficients]) {
+  EquationLine read{};
+  read.kind = LineKind::kEquation;
+  int degree = kMaxDegree;
+  while (degree > 0 && coef[degree] == 0) --degree;
+  for (int power = 0; power <= degree; ++power) read.equation.coef[power] = coef[power];
+  read.equation.degree = static_cast<std::uint8_t>(degree);
+  return read;
+}
+
+}  // namespace tornal

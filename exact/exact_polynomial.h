@@ -1,0 +1,54 @@
+// Polynomials in x with exact rational coefficients, of any degree, and the few operations an
+// expansion needs. The cost of each operation grows with the bits of its operands, which
+// HeightBits tells before it is done.
+#ifndef TORNAL_EXACT_EXACT_POLYNOMIAL_H_
+#define TORNAL_EXACT_EXACT_POLYNOMIAL_H_
+
+#include <flint/fmpq_poly.h>
+
+#include <cstddef>
+
+#include "exact/exact_number.h"
+
+namespace tornal {
+
+class ExactPolynomial {
+ public:
+  ExactPolynomial();  // zero
+  ExactPolynomial(const ExactPolynomial& other);
+  ExactPolynomial(ExactPolynomial&& other) noexcept;
+  ExactPolynomial& operator=(const ExactPolynomial& other);
+  ExactPolynomial& operator=(ExactPolynomial&& other) noexcept;
+  ~ExactPolynomial();
+
+  static ExactPolynomial Constant(const ExactNumber& value);
+  static ExactPolynomial PowerOfX(unsigned power);
+
+  // -1 for the zero polynomial.
+  long Degree() const;
+  bool IsZero() const { return Degree() < 0; }
+  // Zero above the degree. Requires: power >= 0.
+  ExactNumber Coefficient(long power) const;
+  bool CoefficientIsZero(long power) const;
+  long NonzeroCount() const;
+  // Requires: power >= 0.
+  void SetCoefficient(long power, const ExactNumber& value);
+
+  // The bits of the largest numerator and of the common denominator together. A sum's height
+  // is at most the two heights added plus one, a product's the two added plus the bits of
+  // the shorter length, a power's the exponent times the height and the bits of the length.
+  std::size_t HeightBits() const;
+
+  ExactPolynomial& operator+=(const ExactPolynomial& other);
+  ExactPolynomial& operator-=(const ExactPolynomial& other);
+  ExactPolynomial& operator*=(const ExactPolynomial& other);
+  void Negate();
+  ExactPolynomial Power(unsigned exponent) const;
+
+ private:
+  fmpq_poly_t value_;
+};
+
+}  // namespace tornal
+
+#endif  // TORNAL_EXACT_EXACT_POLYNOMIAL_H_

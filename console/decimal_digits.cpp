@@ -28,8 +28,6 @@ int FloorLog10OfPowerOfTwo(int n) {
 struct Product {
   std::uint64_t limb[kProductLimbs];
 
-  bool Bit(int i) const { return (limb[i / kLimbBits] >> (i % kLimbBits)) & 1; }
-
   // Whether any bit below position i is set.
   bool AnyBelow(int i) const {
     for (int l = 0; l < i / kLimbBits; ++l) {
@@ -63,19 +61,30 @@ Product Multiply(std::uint64_t m, int p) {
   return product;
 }
 
-// m·10^p·2^k truncated, and the increment the rounding adds to it.
+// m·10^p·2^k truncated, and rounded as asked. It is below 10^22 < 2^74 (the digits of one
+// power too many at most), so its bits with the 53 below them fit in 128; the bits further down
+// count only through whether any is set, and folded into the lowest bit of those 53 they round
+// the same.
 struct Scaled {
   Uint128 truncated;
-  bool increment;
+  Uint128 rounded;
 };
 
 Scaled Scale(std::uint64_t m, int p, int k, DigitRounding rounding) {
+  constexpr int kWindowExtraBits = 53;
   const Product product = Multiply(m, p);
-  if (k >= 0) return {product.From(0) << k, false};
+  if (k >= 0) {
+    const Uint128 exact = product.From(0) << k;
+    return {exact, exact};
+  }
   const int shift = -k;
-  const Uint128 truncated = product.From(shift);
-  return {truncated, RoundsUp(rounding, (truncated & 1) != 0, product.Bit(shift - 1),
-                              product.AnyBelow(shift - 1))};
+  if (shift <= kWindowExtraBits) {
+    const Uint128 exact = product.From(0);
+    return {exact >> shift, ShiftRightRounded(exact, shift, rounding)};
+  }
+  const int windowStart = shift - kWindowExtraBits;
+  const Uint128 window = product.From(windowStart) | (product.AnyBelow(windowStart) ? 1 : 0);
+  return {window >> kWindowExtraBits, ShiftRightRounded(window, kWindowExtraBits, rounding)};
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRou
       ++exponent;
       continue;
     }
-    Uint128 value = scaled.truncated + (scaled.increment ? 1 : 0);
+    Uint128 value = scaled.rounded;
     if (value == beyond) {
       value = lowest;
       ++exponent;

@@ -1,5 +1,5 @@
-// The one rounding rule of the decimal writers: an exact quotient by a power of two, cut to an
-// integer, and whether the cut part sends it one up.
+// The one rounding rule of the decimal writers: an exact quotient by a power of two, rounded
+// to an integer as printf rounds its digits.
 #ifndef TORNAL_CONSOLE_EXACT_ROUNDING_H_
 #define TORNAL_CONSOLE_EXACT_ROUNDING_H_
 
@@ -12,20 +12,15 @@ enum class DigitRounding {
   kUp,           // toward +infinity
 };
 
-// Whether a truncated quotient goes one up, from the first bit cut off (worth a half) and
-// whether any bit below it is set.
-constexpr bool RoundsUp(DigitRounding rounding, bool truncatedOdd, bool half, bool belowHalf) {
-  if (rounding == DigitRounding::kUp) return half || belowHalf;
-  return half && (belowHalf || truncatedOdd);
-}
-
-// value / 2^shift rounded as asked. Requires: 1 <= shift <= 127.
+// value / 2^shift rounded as asked, without a branch on the bits cut off, which no predictor
+// guesses: adding just under one unit before the shift rounds up; just under a half, and one
+// more when the truncated quotient is odd, rounds to the nearest with halfway cases to even.
+// Requires: 1 <= shift <= 127; value < 2^128 - 2^shift.
 inline Uint128 ShiftRightRounded(Uint128 value, int shift, DigitRounding rounding) {
-  const Uint128 truncated = value >> shift;
-  const Uint128 halfBit = static_cast<Uint128>(1) << (shift - 1);
-  const bool up = RoundsUp(rounding, (truncated & 1) != 0, (value & halfBit) != 0,
-                           (value & (halfBit - 1)) != 0);
-  return truncated + (up ? 1 : 0);
+  const Uint128 unit = static_cast<Uint128>(1) << shift;
+  if (rounding == DigitRounding::kUp) return (value + (unit - 1)) >> shift;
+  const Uint128 odd = (value >> shift) & 1;
+  return (value + (unit / 2 - 1) + odd) >> shift;
 }
 
 }  // namespace tornal

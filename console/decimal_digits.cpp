@@ -6,9 +6,11 @@
 #include "console/decimal_digits.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "console/binary_parts.h"
 #include "console/c_library_decimal.h"
+#include "console/eight_digits.h"
 #include "console/powers_of_ten.h"
 #include "console/uint128.h"
 
@@ -87,6 +89,24 @@ Scaled Scale(std::uint64_t m, int p, int k, DigitRounding rounding) {
   return {window >> kWindowExtraBits, ShiftRightRounded(window, kWindowExtraBits, rounding)};
 }
 
+// The count lowest digits of value, leading zeros included: all 24 written in three blocks of
+// eight, the last count kept. 10^16 = 2^16·5^16, so the quotient by it is that of value >> 16
+// by 5^16, which fits in 64 bits. Requires: value < 10^24 (below 2^80); count <= 24.
+void WriteLastDigits(Uint128 value, int count, char* digits) {
+  constexpr int kBlocks = 3;
+  constexpr int kBlockDigits = 8;
+  constexpr std::uint64_t kTenToThe8 = PowerOfTen64(kBlockDigits);
+  constexpr std::uint64_t kTenToThe16 = PowerOfTen64(2 * kBlockDigits);
+  constexpr std::uint64_t kFiveToThe16 = kTenToThe16 >> 16;
+  const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
+  const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
+  char all[kBlocks * kBlockDigits];
+  WriteEightDigits(static_cast<std::uint32_t>(high), all);
+  WriteEightDigits(static_cast<std::uint32_t>(low / kTenToThe8), all + kBlockDigits);
+  WriteEightDigits(static_cast<std::uint32_t>(low % kTenToThe8), all + 2 * kBlockDigits);
+  std::memcpy(digits, all + sizeof all - count, static_cast<std::size_t>(count));
+}
+
 }  // namespace
 
 std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRounding rounding,
@@ -112,15 +132,7 @@ std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRou
       value = lowest;
       ++exponent;
     }
-    // One division of 128 bits; the last 19 digits in 64.
-    constexpr std::uint64_t kTenToThe19 = PowerOfTen64(19);
-    std::uint64_t high = static_cast<std::uint64_t>(value / kTenToThe19);
-    std::uint64_t low = static_cast<std::uint64_t>(value % kTenToThe19);
-    for (int i = count - 1; i >= 0; --i) {
-      std::uint64_t& part = i >= count - 19 ? low : high;
-      digits[i] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
+    WriteLastDigits(value, count, digits);
     return exponent;
   }
   return std::nullopt;

@@ -8,15 +8,13 @@
 
 #include "console/binary_parts.h"
 #include "console/c_library_decimal.h"
+#include "console/eight_digits.h"
 #include "console/exact_rounding.h"
 #include "console/powers_of_ten.h"
 #include "console/uint128.h"
 
 namespace tornal {
 namespace {
-
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "digits are gathered in words whose first character is the lowest byte");
 
 constexpr int kDecimals = 10;
 constexpr std::uint64_t kTenToTheTen = PowerOfTen64(kDecimals);
@@ -25,31 +23,6 @@ constexpr std::uint64_t kTenToTheTen = PowerOfTen64(kDecimals);
 constexpr int kLargestIntegerShift = 64;
 // At least this many places to the right, the fraction times 10^10 (below 2^98) is under a half.
 constexpr int kShiftToZero = 128;
-
-// "00" to "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The two characters of n as a 16-bit word in memory order. Requires: n < 100.
-std::uint64_t Pair(std::uint32_t n) {
-  std::uint16_t pair;
-  std::memcpy(&pair, kDigitPairs + 2 * n, sizeof pair);
-  return pair;
-}
-
-// The eight characters of v, with leading zeros, as one word in memory order; the four pairs
-// depend on v alone, not on one another. Requires: v < 10^8.
-std::uint64_t EightDigits(std::uint32_t v) {
-  return Pair(v / 1000000) | Pair(v / 10000 % 100) << 16 | Pair(v / 100 % 100) << 32 |
-         Pair(v % 100) << 48;
-}
-
-void WriteEightDigits(std::uint32_t v, char* out) {
-  const std::uint64_t digits = EightDigits(v);
-  std::memcpy(out, &digits, sizeof digits);
-}
 
 // The number of decimal digits of v, 1 for zero: from the bit length, which leaves at most one
 // power of ten to compare with (1233 / 4096 is just above log10(2)). v | 1 has as many digits
@@ -95,7 +68,7 @@ char* WriteUnsigned(Uint128 n, char* out) {
 
 // The ten decimals, with leading zeros. Requires: decimals < 10^10.
 char* WriteDecimals(std::uint64_t decimals, char* out) {
-  std::memcpy(out, kDigitPairs + 2 * (decimals / kTenToTheEight), 2);
+  WriteTwoDigits(static_cast<std::uint32_t>(decimals / kTenToTheEight), out);
   WriteEightDigits(static_cast<std::uint32_t>(decimals % kTenToTheEight), out + 2);
   return out + kDecimals;
 }

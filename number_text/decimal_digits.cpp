@@ -1,58 +1,25 @@
 // magnitude = m·2^k with a 64-bit m; its digits at the power E are m·10^p·2^k rounded to an
-// integer, p = count - 1 - E. m·10^p is exact in five 64-bit limbs for p up to kMaxPower, and
-// the shift by k keeps the bits that decide the rounding. E is floor(log10(magnitude)), found
-// from the binary exponent up to one, and corrected when the digits come out one too many or
-// one too few.
+// integer, p = count - 1 - E. m·10^p is exact in five 64-bit limbs for p up to
+// kMaxPowerOfTen, and the shift by k keeps the bits that decide the rounding. E is
+// floor(log10(magnitude)), found from the binary exponent up to one, and corrected when the
+// digits come out one too many or one too few.
 #include "number_text/decimal_digits.h"
 
 #include <cstdint>
 #include <cstring>
-#include <limits>
+
+#include "number_text/binary_parts.h"
+#include "number_text/c_library_decimal.h"
+#include "number_text/eight_digits.h"
+#include "number_text/powers_of_ten.h"
+#include "number_text/uint128.h"
 
 namespace tornal {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "the significand and exponent are read as the x87 80-bit format lays them out");
-
-using Uint128 = unsigned __int128;
-
-// The largest power of ten multiplied in: below 2^216, so m·10^p stays below 2^280.
-constexpr int kMaxPower = 65;
-constexpr int kPowerLimbs = 4;
-constexpr int kProductLimbs = 5;
-constexpr int kLimbBits = 64;
-constexpr int kExponentBias = 16383;
-constexpr int kSignificandBits = 64;
+constexpr int kProductLimbs = kPowerOfTenLimbs + 1;
 // 10^21 times 2^6, the largest shift left, stays far below 2^128.
 constexpr int kMaxShiftLeft = 6;
-
-struct PowersOfTen {
-  std::uint64_t limb[kMaxPower + 1][kPowerLimbs];
-};
-
-constexpr PowersOfTen MakePowersOfTen() {
-  PowersOfTen powers{};
-  powers.limb[0][0] = 1;
-  for (int p = 1; p <= kMaxPower; ++p) {
-    Uint128 carry = 0;
-    for (int i = 0; i < kPowerLimbs; ++i) {
-      const Uint128 product = static_cast<Uint128>(powers.limb[p - 1][i]) * 10 + carry;
-      powers.limb[p][i] = static_cast<std::uint64_t>(product);
-      carry = product >> kLimbBits;
-    }
-  }
-  return powers;
-}
-
-constexpr PowersOfTen kPowersOfTen = MakePowersOfTen();
-
-constexpr Uint128 PowerOfTen(int n) {
-  Uint128 power = 1;
-  for (int k = 0; k < n; ++k) power *= 10;
-  return power;
-}
 
 // floor(n·log10(2)) for |n| below 1600: 78913 / 2^18 is log10(2) to within 2^-24.
 int FloorLog10OfPowerOfTwo(int n) {
@@ -62,8 +29,6 @@ int FloorLog10OfPowerOfTwo(int n) {
 
 struct Product {
   std::uint64_t limb[kProductLimbs];
-
-  bool Bit(int i) const { return (limb[i / kLimbBits] >> (i % kLimbBits)) & 1; }
 
   // Whether any bit below position i is set.
   bool AnyBelow(int i) const {
@@ -89,73 +54,93 @@ struct Product {
 Product Multiply(std::uint64_t m, int p) {
   Product product{};
   Uint128 carry = 0;
-  for (int i = 0; i < kPowerLimbs; ++i) {
+  for (int i = 0; i < kPowerOfTenLimbs; ++i) {
     const Uint128 term = static_cast<Uint128>(m) * kPowersOfTen.limb[p][i] + carry;
     product.limb[i] = static_cast<std::uint64_t>(term);
     carry = term >> kLimbBits;
   }
-  product.limb[kPowerLimbs] = static_cast<std::uint64_t>(carry);
+  product.limb[kPowerOfTenLimbs] = static_cast<std::uint64_t>(carry);
   return product;
 }
 
-// m·10^p·2^k truncated, and the increment the rounding adds to it.
+// m·10^p·2^k truncated, and rounded as asked. It is below 10^22 < 2^74 (the digits of one
+// power too many at most), so its bits with the 53 below them fit in 128; the bits further down
+// count only through whether any is set, and folded into the lowest bit of those 53 they round
+// the same.
 struct Scaled {
   Uint128 truncated;
-  bool increment;
+  Uint128 rounded;
 };
 
 Scaled Scale(std::uint64_t m, int p, int k, DigitRounding rounding) {
+  constexpr int kWindowExtraBits = 53;
   const Product product = Multiply(m, p);
-  if (k >= 0) return {product.From(0) << k, false};
+  if (k >= 0) {
+    const Uint128 exact = product.From(0) << k;
+    return {exact, exact};
+  }
   const int shift = -k;
-  const Uint128 truncated = product.From(shift);
-  const bool half = product.Bit(shift - 1);
-  const bool below = product.AnyBelow(shift - 1);
-  if (rounding == DigitRounding::kUp) return {truncated, half || below};
-  return {truncated, half && (below || (truncated & 1) != 0)};
+  if (shift <= kWindowExtraBits) {
+    const Uint128 exact = product.From(0);
+    return {exact >> shift, ShiftRightRounded(exact, shift, rounding)};
+  }
+  const int windowStart = shift - kWindowExtraBits;
+  const Uint128 window = product.From(windowStart) | (product.AnyBelow(windowStart) ? 1 : 0);
+  return {window >> kWindowExtraBits, ShiftRightRounded(window, kWindowExtraBits, rounding)};
+}
+
+// The count lowest digits of value, leading zeros included: all 24 written in three blocks of
+// eight, the last count kept. 10^16 = 2^16·5^16, so the quotient by it is that of value >> 16
+// by 5^16, which fits in 64 bits. Requires: value < 10^24 (below 2^80); count <= 24.
+void WriteLastDigits(Uint128 value, int count, char* digits) {
+  constexpr int kBlocks = 3;
+  constexpr int kBlockDigits = 8;
+  constexpr std::uint64_t kTenToThe8 = PowerOfTen64(kBlockDigits);
+  constexpr std::uint64_t kTenToThe16 = PowerOfTen64(2 * kBlockDigits);
+  constexpr std::uint64_t kFiveToThe16 = kTenToThe16 >> 16;
+  const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
+  const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
+  char all[kBlocks * kBlockDigits];
+  WriteEightDigits(static_cast<std::uint32_t>(high), all);
+  WriteEightDigits(static_cast<std::uint32_t>(low / kTenToThe8), all + kBlockDigits);
+  WriteEightDigits(static_cast<std::uint32_t>(low % kTenToThe8), all + 2 * kBlockDigits);
+  std::memcpy(digits, all + sizeof all - count, static_cast<std::size_t>(count));
 }
 
 }  // namespace
 
 std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRounding rounding,
                                       char* digits) {
-  std::uint64_t m = 0;
-  std::uint16_t exponentField = 0;
-  std::memcpy(&m, &magnitude, sizeof m);
-  std::memcpy(&exponentField, reinterpret_cast<const char*>(&magnitude) + sizeof m,
-              sizeof exponentField);
-  if (exponentField == 0) return std::nullopt;
-  const int binaryExponent = exponentField - kExponentBias;  // 2^binaryExponent <= magnitude
-  const int k = binaryExponent - (kSignificandBits - 1);
+  const BinaryParts parts = PartsOf(magnitude);
+  if (!parts.normal) return std::nullopt;
+  const int k = parts.exponent;
+  const std::uint64_t m = parts.significand;
   const Uint128 lowest = PowerOfTen(count - 1);
   const Uint128 beyond = PowerOfTen(count);
-  int exponent = FloorLog10OfPowerOfTwo(binaryExponent);
-  // The estimate is the power or one below it: at most one correction.
+  // 2^(k + 63) <= magnitude: the estimate is the power or one below it, at most one correction.
+  int exponent = FloorLog10OfPowerOfTwo(k + (kSignificandBits - 1));
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int p = count - 1 - exponent;
-    if (p < 0 || p > kMaxPower || k > kMaxShiftLeft) return std::nullopt;
+    if (p < 0 || p > kMaxPowerOfTen || k > kMaxShiftLeft) return std::nullopt;
     const Scaled scaled = Scale(m, p, k, rounding);
     if (scaled.truncated >= beyond) {
       ++exponent;
       continue;
     }
-    Uint128 value = scaled.truncated + (scaled.increment ? 1 : 0);
+    Uint128 value = scaled.rounded;
     if (value == beyond) {
       value = lowest;
       ++exponent;
     }
-    // One division of 128 bits; the last 19 digits in 64.
-    constexpr std::uint64_t kTenToThe19 = 10000000000000000000ULL;
-    std::uint64_t high = static_cast<std::uint64_t>(value / kTenToThe19);
-    std::uint64_t low = static_cast<std::uint64_t>(value % kTenToThe19);
-    for (int i = count - 1; i >= 0; --i) {
-      std::uint64_t& part = i >= count - 19 ? low : high;
-      digits[i] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
+    WriteLastDigits(value, count, digits);
     return exponent;
   }
   return std::nullopt;
+}
+
+int SignificantDigits(long double magnitude, int count, DigitRounding rounding, char* digits) {
+  const std::optional<int> exponent = RoundDecimalDigits(magnitude, count, rounding, digits);
+  return exponent ? *exponent : CLibraryDigits(magnitude, count, rounding, digits);
 }
 
 }  // namespace tornal

@@ -1,16 +1,13 @@
-// The leading decimal digits of a long double, rounded exactly in integer arithmetic, for the
-// magnitudes the batch writes most; the C library does the rest.
+// The leading decimal digits of a long double, rounded exactly: in integer arithmetic for the
+// magnitudes the batch writes most, by the C library for the rest.
 #ifndef TORNAL_NUMBER_TEXT_DECIMAL_DIGITS_H_
 #define TORNAL_NUMBER_TEXT_DECIMAL_DIGITS_H_
 
 #include <optional>
 
-namespace tornal {
+#include "number_text/exact_rounding.h"
 
-enum class DigitRounding {
-  kNearestEven,  // as printf rounds in the default rounding mode
-  kUp,           // toward +infinity
-};
+namespace tornal {
 
 // The count significant digits of magnitude, rounded once as asked, into digits (no NUL), and
 // the power of ten of the first; nothing when magnitude is subnormal or its digits are not
@@ -19,6 +16,9 @@ enum class DigitRounding {
 // Requires: magnitude finite and above zero; 1 <= count <= 21; digits holds count characters.
 std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRounding rounding,
                                       char* digits);
+
+// The same digits for every magnitude, those outside the powers done here from the C library.
+int SignificantDigits(long double magnitude, int count, DigitRounding rounding, char* digits);
 
 }  // namespace tornal
 

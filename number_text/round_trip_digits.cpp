@@ -1,17 +1,11 @@
-// 21 significant digits, rounded exactly in integer arithmetic where it can and by the C
-// library (which rounds the exact binary value correctly too) elsewhere, then laid out without
+// 21 significant digits of the exact binary value, rounded to nearest, then laid out without
 // the zeros that end them.
 #include "number_text/round_trip_digits.h"
 
-#include <stdlib.h>
-
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <optional>
 
-#include "number_text/c_locale.h"
 #include "number_text/decimal_digits.h"
 #include "number_text/decimal_layout.h"
 #include "number_text/short_decimal.h"
@@ -26,19 +20,6 @@ constexpr int kRoundTripDigits = 21;
 // 0.5·10^(E-20) with 10^E <= |value|.
 constexpr long double kHalfUnitPerValue = 5.0000001e-21L;
 
-// The digits as printf writes them, and the power of the first.
-int PrintedDigits(long double value, char* digits) {
-  // "-d.dddddddddddddddddddde-dddd" and a NUL.
-  char printed[40];
-  const locale_t previous = uselocale(CLocale());
-  std::snprintf(printed, sizeof printed, "%.*Le", kRoundTripDigits - 1, value);
-  uselocale(previous);
-  const char* mantissa = printed + (printed[0] == '-' ? 1 : 0);
-  digits[0] = mantissa[0];
-  std::memcpy(digits + 1, mantissa + 2, kRoundTripDigits - 1);
-  return static_cast<int>(std::strtol(mantissa + kRoundTripDigits + 2, nullptr, 10));
-}
-
 }  // namespace
 
 std::size_t FormatRoundTripDigits(long double value, char* out) {
@@ -49,9 +30,8 @@ std::size_t FormatRoundTripDigits(long double value, char* out) {
   }
   const bool negative = std::signbit(value);
   char digits[kRoundTripDigits];
-  const std::optional<int> rounded = RoundDecimalDigits(
-      std::fabs(value), kRoundTripDigits, DigitRounding::kNearestEven, digits);
-  const int exponent = rounded ? *rounded : PrintedDigits(value, digits);
+  const int exponent =
+      SignificantDigits(std::fabs(value), kRoundTripDigits, DigitRounding::kNearestEven, digits);
   int count = kRoundTripDigits;
   while (digits[count - 1] == '0') --count;
   return LayOutDecimal(negative, digits, count, exponent, out);

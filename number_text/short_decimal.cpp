@@ -6,30 +6,17 @@
 
 #include <cstdint>
 
-#include "common/extended_layout.h"
+#include "number_text/binary_parts.h"
+#include "number_text/powers_of_ten.h"
+#include "number_text/uint128.h"
 
 namespace tornal {
-namespace {
-
-using Uint128 = unsigned __int128;
-
-constexpr int kSignificandBits = 64;
-
-Uint128 PowerOfTen(int digits) {
-  Uint128 power = 1;
-  for (int k = 0; k < digits; ++k) power *= 10;
-  return power;
-}
-
-}  // namespace
 
 bool HasShortDecimal(long double value, int digits) {
   if (value == 0) return true;
-  const ExtendedLayout layout = LayoutOf(value);
-  std::uint64_t m = layout.significand;
-  // A subnormal has the exponent of the smallest normal, without the integer bit.
-  const int field = static_cast<int>(layout.biasedExponent);
-  int k = (field == 0 ? 1 : field) - kExtendedExponentBias - (kSignificandBits - 1);
+  const BinaryParts parts = PartsOf(value);
+  std::uint64_t m = parts.significand;
+  int k = parts.exponent;
   const int trailingZeros = __builtin_ctzll(m);
   m >>= trailingZeros;
   k += trailingZeros;

@@ -2,78 +2,27 @@
 // 10^10 fit in 128 bits, so rounding the exact value is one multiplication and a shift.
 #include "number_text/ten_decimals.h"
 
-
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "common/extended_layout.h"
-#include "number_text/c_locale.h"
+#include "number_text/binary_parts.h"
+#include "number_text/c_library_decimal.h"
+#include "number_text/eight_digits.h"
+#include "number_text/exact_rounding.h"
+#include "number_text/powers_of_ten.h"
+#include "number_text/uint128.h"
 
 namespace tornal {
 namespace {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "digits are gathered in words whose first character is the lowest byte");
-
-using Uint128 = unsigned __int128;
-
-constexpr std::uint64_t kTenToTheTen = 10000000000ULL;
 constexpr int kDecimals = 10;
+constexpr std::uint64_t kTenToTheTen = PowerOfTen64(kDecimals);
 
-constexpr int kSignificandBits = 64;
 // Integers below 2^128 are the significand shifted left by at most this many places.
 constexpr int kLargestIntegerShift = 64;
 // At least this many places to the right, the fraction times 10^10 (below 2^98) is under a half.
 constexpr int kShiftToZero = 128;
-
-// value = (negative ? -1 : 1) * significand * 2^exponent.
-struct Binary {
-  bool negative;
-  bool finiteAndNormalised;  // false for infinities, NaNs and unnormals
-  std::uint64_t significand;
-  int exponent;
-};
-
-Binary Decompose(long double value) {
-  const ExtendedLayout layout = LayoutOf(value);
-  const unsigned biased = layout.biasedExponent;
-  const bool finite = biased != kExtendedSpecialExponent &&
-                      (biased == 0 || (layout.significand & kExtendedIntegerBit));
-  // Subnormals carry the exponent of the smallest normal numbers.
-  const int exponent =
-      static_cast<int>(biased == 0 ? 1 : biased) - kExtendedExponentBias - (kSignificandBits - 1);
-  return {layout.negative, finite, layout.significand, exponent};
-}
-
-// "00" to "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The two characters of n as a 16-bit word in memory order. Requires: n < 100.
-std::uint64_t Pair(std::uint32_t n) {
-  std::uint16_t pair;
-  std::memcpy(&pair, kDigitPairs + 2 * n, sizeof pair);
-  return pair;
-}
-
-// The eight characters of v, with leading zeros, as one word in memory order; the four pairs
-// depend on v alone, not on one another. Requires: v < 10^8.
-std::uint64_t EightDigits(std::uint32_t v) {
-  return Pair(v / 1000000) | Pair(v / 10000 % 100) << 16 | Pair(v / 100 % 100) << 32 |
-         Pair(v % 100) << 48;
-}
-
-void WriteEightDigits(std::uint32_t v, char* out) {
-  const std::uint64_t digits = EightDigits(v);
-  std::memcpy(out, &digits, sizeof digits);
-}
-
-constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,     10000,
-                                          100000, 1000000, 10000000, 100000000};
 
 // The number of decimal digits of v, 1 for zero: from the bit length, which leaves at most one
 // power of ten to compare with (1233 / 4096 is just above log10(2)). v | 1 has as many digits
@@ -81,7 +30,7 @@ constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,     1
 int DigitCount(std::uint32_t v) {
   const std::uint32_t odd = v | 1;
   const int guess = ((32 - __builtin_clz(odd)) * 1233) >> 12;
-  return guess + 1 - (odd < kPowersOfTen[guess]);
+  return guess + 1 - (odd < PowerOfTen64(guess));
 }
 
 // Stores all eight characters, the leading zeros shifted out, so it may write up to seven
@@ -94,8 +43,8 @@ char* WriteUpToEightDigits(std::uint32_t v, char* out) {
   return out + count;
 }
 
-constexpr std::uint32_t kTenToTheEight = 100000000;
-constexpr std::uint64_t kTenToTheSixteen = 10000000000000000ULL;
+constexpr std::uint64_t kTenToTheEight = PowerOfTen64(8);
+constexpr std::uint64_t kTenToTheSixteen = PowerOfTen64(16);
 
 // Writes the digits of n (no leading zeros, "0" for zero) and returns the end.
 char* WriteUnsigned(std::uint64_t n, char* out) {
@@ -119,7 +68,7 @@ char* WriteUnsigned(Uint128 n, char* out) {
 
 // The ten decimals, with leading zeros. Requires: decimals < 10^10.
 char* WriteDecimals(std::uint64_t decimals, char* out) {
-  std::memcpy(out, kDigitPairs + 2 * (decimals / kTenToTheEight), 2);
+  WriteTwoDigits(static_cast<std::uint32_t>(decimals / kTenToTheEight), out);
   WriteEightDigits(static_cast<std::uint32_t>(decimals % kTenToTheEight), out + 2);
   return out + kDecimals;
 }
@@ -131,24 +80,19 @@ struct Fixed {
   std::uint64_t decimals;
 };
 
-// Requires: b.exponent <= kLargestIntegerShift.
-Fixed ToFixed(const Binary& b) {
-  if (b.exponent >= 0) return {static_cast<Uint128>(b.significand) << b.exponent, 0};
-  const int shift = -b.exponent;
+// Requires: parts finite, parts.exponent <= kLargestIntegerShift.
+Fixed ToFixed(const BinaryParts& parts) {
+  if (parts.exponent >= 0) return {static_cast<Uint128>(parts.significand) << parts.exponent, 0};
+  const int shift = -parts.exponent;
   if (shift >= kShiftToZero) return {0, 0};
   Uint128 integerPart = 0;
-  Uint128 fraction = b.significand;
+  Uint128 fraction = parts.significand;
   if (shift < kSignificandBits) {
-    integerPart = b.significand >> shift;
-    fraction = b.significand & ((1ULL << shift) - 1);
+    integerPart = parts.significand >> shift;
+    fraction = parts.significand & ((1ULL << shift) - 1);
   }
-  const Uint128 scaled = fraction * kTenToTheTen;
-  // Adding just under a half, and one more when the truncated last decimal is odd, rounds to
-  // the nearest with halfway cases to even (10^10 is even, so the last decimal's parity is
-  // that of the whole scaled value).
-  const Uint128 justUnderHalf = (static_cast<Uint128>(1) << (shift - 1)) - 1;
-  const Uint128 odd = (scaled >> shift) & 1;
-  std::uint64_t decimals = static_cast<std::uint64_t>((scaled + justUnderHalf + odd) >> shift);
+  std::uint64_t decimals = static_cast<std::uint64_t>(
+      ShiftRightRounded(fraction * kTenToTheTen, shift, DigitRounding::kNearestEven));
   if (decimals == kTenToTheTen) {
     ++integerPart;
     decimals = 0;
@@ -156,23 +100,16 @@ Fixed ToFixed(const Binary& b) {
   return {integerPart, decimals};
 }
 
-std::size_t FormatWithCLibrary(long double value, char* out) {
-  const locale_t previous = uselocale(CLocale());
-  const int length = std::snprintf(out, kTenDecimalsCapacity, "%.10Lf", value);
-  uselocale(previous);
-  return static_cast<std::size_t>(length);
-}
-
 }  // namespace
 
 std::size_t FormatTenDecimals(long double value, char* out) {
-  const Binary b = Decompose(value);
-  if (!b.finiteAndNormalised || b.exponent > kLargestIntegerShift) {
-    return FormatWithCLibrary(value, out);
+  const BinaryParts parts = PartsOf(value);
+  if (!parts.finite || parts.exponent > kLargestIntegerShift) {
+    return CLibraryFixedPoint(value, kDecimals, out, kTenDecimalsCapacity);
   }
-  const Fixed fixed = ToFixed(b);
+  const Fixed fixed = ToFixed(parts);
   char* end = out;
-  if (b.negative) *end++ = '-';
+  if (parts.negative) *end++ = '-';
   end = WriteUnsigned(fixed.integerPart, end);
   *end++ = '.';
   end = WriteDecimals(fixed.decimals, end);

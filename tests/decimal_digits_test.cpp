@@ -60,6 +60,33 @@ TEST(RoundDecimalDigitsTest, AgreesWithTheCorrectlyRoundedPrintf) {
   EXPECT_GT(done, kValues);
 }
 
+// Values exactly halfway between two results, and their neighbours, which differ from the tie
+// only far below the bits of the digits and the half: that difference alone decides them.
+TEST(RoundDecimalDigitsTest, HalfwayCasesAndTheirNeighbours) {
+  const long double one = 1;
+  struct Case {
+    long double halfway;
+    int count;
+  };
+  const Case cases[] = {
+      {0.25L, 1},
+      {2.5L, 1},
+      {0.125L, 2},
+      {std::ldexp(one, -30), 20},  // 9.31322574615478515625e-10
+      {std::ldexp(one, -31), 21},  // 4.656612873077392578125e-10
+  };
+  for (const Case& c : cases) {
+    for (const long double magnitude :
+         {std::nextafter(c.halfway, 0.0L), c.halfway, std::nextafter(c.halfway, 1e9L)}) {
+      SCOPED_TRACE(Printed(magnitude, 30, FE_TONEAREST));
+      EXPECT_EQ(Rounded(magnitude, c.count, DigitRounding::kNearestEven),
+                Printed(magnitude, c.count, FE_TONEAREST));
+      EXPECT_EQ(Rounded(magnitude, c.count, DigitRounding::kUp),
+                Printed(magnitude, c.count, FE_UPWARD));
+    }
+  }
+}
+
 TEST(RoundDecimalDigitsTest, LeavesTheRestToTheCLibrary) {
   const long double one = 1;
   struct Case {

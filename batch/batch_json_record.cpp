@@ -1,6 +1,7 @@
 #include "batch/batch_json_record.h"
 
-#include "batch/batch_written_root.h"
+#include <string_view>
+
 #include "number_text/json_string.h"
 
 namespace tornal {
@@ -22,7 +23,7 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
 }
 
 // A real value, quoted where the numbers are strings.
-void AppendValue(std::string& text, const std::string& value, JsonNumbers numbers) {
+void AppendValue(std::string& text, std::string_view value, JsonNumbers numbers) {
   if (numbers == JsonNumbers::kString) {
     ((text += '"') += value) += '"';
   } else {
@@ -30,22 +31,21 @@ void AppendValue(std::string& text, const std::string& value, JsonNumbers number
   }
 }
 
-void AppendRoot(std::string& text, const CertifiedRoot& root, JsonNumbers numbers) {
-  const WrittenRoot written = WriteRoot(root);
+void AppendRoot(std::string& text, const RootRow& root, JsonNumbers numbers) {
   text += "{\"re\":";
-  AppendValue(text, written.re, numbers);
+  AppendValue(text, root.re, numbers);
   text += ",\"im\":";
-  AppendValue(text, written.im, numbers);
+  AppendValue(text, root.im, numbers);
   text += ",\"radius\":";
-  if (written.bounded) {
-    AppendValue(text, written.radius, numbers);
-  } else {
+  if (root.radius.empty()) {
     text += "null";
+  } else {
+    AppendValue(text, root.radius, numbers);
   }
   text += ",\"multiplicity\":";
   (text += std::to_string(root.multiplicity)) += ",\"test\":\"";
   (text += root.test) += "\",\"method\":\"";
-  (text += MethodTag(root.method)) += "\"}";
+  (text += root.method) += "\"}";
 }
 
 }  // namespace
@@ -53,11 +53,11 @@ void AppendRoot(std::string& text, const CertifiedRoot& root, JsonNumbers number
 void JsonRecordWriter::AppendHeader(std::string& /*text*/, const RecordColumns& /*columns*/) const {
 }
 
-void JsonRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
-                                    const CertifiedAnswer& answer) const {
+void JsonRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
+                                  const AnswerRows& answer) const {
   AppendPlace(text, place);
-  (text += ",\"degree\":") += std::to_string(answer.solved.degree);
-  ((text += ",\"outcome\":\"") += OutcomeName(answer.outcome)) += "\",\"roots\":[";
+  (text += ",\"degree\":") += std::to_string(answer.degree);
+  ((text += ",\"outcome\":\"") += answer.outcome) += "\",\"roots\":[";
   for (int k = 0; k < answer.count; ++k) {
     if (k > 0) text += ',';
     AppendRoot(text, answer.roots[k], numbers_);

@@ -18,8 +18,8 @@ class JsonRecordWriter final : public RecordWriter {
  public:
   explicit JsonRecordWriter(JsonNumbers numbers) : numbers_(numbers) {}
   void AppendHeader(std::string& text, const RecordColumns& columns) const override;
-  void AppendAnswer(std::string& text, const RecordPlace& place,
-                    const CertifiedAnswer& answer) const override;
+  void AppendRows(std::string& text, const RecordPlace& place,
+                  const AnswerRows& answer) const override;
   void AppendError(std::string& text, const RecordPlace& place,
                    const std::string& message) const override;
 

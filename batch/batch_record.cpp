@@ -2,6 +2,7 @@
 
 #include "batch/batch_json_record.h"
 #include "batch/batch_tsv_record.h"
+#include "batch/batch_written_root.h"
 
 namespace tornal {
 
@@ -20,6 +21,23 @@ const char* OutcomeName(Outcome outcome) {
       break;
   }
   return kErrorOutcome;
+}
+
+void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
+                                const CertifiedAnswer& answer) const {
+  WrittenRoot written[kMaxDegree];
+  RootRow rows[kMaxDegree];
+  for (int k = 0; k < answer.count; ++k) {
+    const CertifiedRoot& root = answer.roots[k];
+    written[k] = WriteRoot(root);
+    rows[k] = {written[k].re,
+               written[k].im,
+               written[k].bounded ? std::string_view(written[k].radius) : std::string_view(),
+               root.multiplicity,
+               root.test,
+               MethodTag(root.method)};
+  }
+  AppendRows(text, place, {answer.solved.degree, OutcomeName(answer.outcome), rows, answer.count});
 }
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "answer/answer.h"
 #include "batch/batch_options.h"
@@ -34,16 +35,37 @@ constexpr char kErrorOutcome[] = "error";
 // kNonFiniteCoefficient, since the line reader takes only finite coefficients).
 const char* OutcomeName(Outcome outcome);
 
+// A root as its row shows it, whatever arithmetic answered it.
+struct RootRow {
+  std::string_view re;
+  std::string_view im;
+  std::string_view radius;  // empty where no radius is proven
+  int multiplicity;
+  char test;
+  const char* method;
+};
+
+// An answered equation as its record shows it: roots[0..count).
+struct AnswerRows {
+  int degree;
+  const char* outcome;
+  const RootRow* roots;
+  int count;
+};
+
 // Each appends to text, the line end included.
 class RecordWriter {
  public:
   virtual ~RecordWriter() = default;
   // What stands before the first record.
   virtual void AppendHeader(std::string& text, const RecordColumns& columns) const = 0;
-  virtual void AppendAnswer(std::string& text, const RecordPlace& place,
-                            const CertifiedAnswer& answer) const = 0;
+  virtual void AppendRows(std::string& text, const RecordPlace& place,
+                          const AnswerRows& answer) const = 0;
   virtual void AppendError(std::string& text, const RecordPlace& place,
                            const std::string& message) const = 0;
+  // The certified answer's roots in round-trip digits, each radius widened by their rounding.
+  void AppendAnswer(std::string& text, const RecordPlace& place,
+                    const CertifiedAnswer& answer) const;
 };
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers);

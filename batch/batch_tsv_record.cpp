@@ -1,7 +1,5 @@
 #include "batch/batch_tsv_record.h"
 
-#include "batch/batch_written_root.h"
-
 namespace tornal {
 namespace {
 
@@ -52,10 +50,10 @@ void TsvRecordWriter::AppendHeader(std::string& text, const RecordColumns& colum
   text += "degree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 }
 
-void TsvRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
-                                   const CertifiedAnswer& answer) const {
-  const std::string degree = std::to_string(answer.solved.degree);
-  const char* outcome = OutcomeName(answer.outcome);
+void TsvRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
+                                 const AnswerRows& answer) const {
+  const std::string degree = std::to_string(answer.degree);
+  const char* outcome = answer.outcome;
   if (answer.count == 0) {
     AppendPlace(text, place);
     (text += degree) += '\t';
@@ -64,18 +62,22 @@ void TsvRecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
     return;
   }
   for (int k = 0; k < answer.count; ++k) {
-    const CertifiedRoot& root = answer.roots[k];
-    const WrittenRoot written = WriteRoot(root);
+    const RootRow& root = answer.roots[k];
     AppendPlace(text, place);
     (text += degree) += '\t';
     (text += outcome) += '\t';
     (text += std::to_string(k + 1)) += '\t';
-    (text += written.re) += '\t';
-    (text += written.im) += '\t';
-    (text += written.bounded ? written.radius : "inf") += '\t';
+    (text += root.re) += '\t';
+    (text += root.im) += '\t';
+    if (root.radius.empty()) {
+      text += "inf";
+    } else {
+      text += root.radius;
+    }
+    text += '\t';
     (text += std::to_string(root.multiplicity)) += '\t';
     (text += root.test) += '\t';
-    (text += MethodTag(root.method)) += "\t\n";
+    (text += root.method) += "\t\n";
   }
 }
 

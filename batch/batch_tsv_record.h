@@ -15,8 +15,8 @@ namespace tornal {
 class TsvRecordWriter final : public RecordWriter {
  public:
   void AppendHeader(std::string& text, const RecordColumns& columns) const override;
-  void AppendAnswer(std::string& text, const RecordPlace& place,
-                    const CertifiedAnswer& answer) const override;
+  void AppendRows(std::string& text, const RecordPlace& place,
+                  const AnswerRows& answer) const override;
   void AppendError(std::string& text, const RecordPlace& place,
                    const std::string& message) const override;
 };

@@ -74,8 +74,8 @@ EquationLine ReadCoefficients(std::string_view line) {
     std::size_t end = i;
     while (end < line.size() && !IsBlank(line[end])) ++end;
     if (count == kMaxLineCoefficients) {
-      return LineError(ColumnMessage(
-          i, "more than " + std::to_string(kMaxLineCoefficients) + " coefficients"));
+      return LineError(
+          ColumnMessage(i, "more than " + std::to_string(kMaxLineCoefficients) + " coefficients"));
     }
     const std::string_view field = line.substr(i, end - i);
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;

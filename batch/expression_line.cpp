@@ -49,10 +49,10 @@ enum class ZeroSign : unsigned char { kUnwritten, kNegative, kOther };
 // A factor, or the product of a term's factors so far.
 struct Product {
   ExactPolynomial value;
-  bool negative = false;   // an odd count of minus signs, those in parentheses aside
-  bool monomial = true;    // numbers and powers of x only, no parentheses
-  int power = 0;           // the power of x a monomial has, up to kMaxDegree
-  bool bareNumber = false; // a number without a power, which x may follow without '*'
+  bool negative = false;    // an odd count of minus signs, those in parentheses aside
+  bool monomial = true;     // numbers and powers of x only, no parentheses
+  int power = 0;            // the power of x a monomial has, up to kMaxDegree
+  bool bareNumber = false;  // a number without a power, which x may follow without '*'
 };
 
 // A sum of terms, one exact coefficient for each power, so that a term costs only the
@@ -234,8 +234,8 @@ class ExpressionReader {
     Product primary;
     if (At("(")) {
       if (depth == kMaxNesting) {
-        return Fail(ColumnMessage(i_, "parentheses nested deeper than " +
-                                          std::to_string(kMaxNesting)));
+        return Fail(
+            ColumnMessage(i_, "parentheses nested deeper than " + std::to_string(kMaxNesting)));
       }
       ++i_;
       SkipBlanks();
@@ -323,8 +323,8 @@ class ExpressionReader {
   bool Multiply(Product& product, const Product& factor, std::size_t column) {
     if (!product.value.IsZero() && !factor.value.IsZero() &&
         product.value.Degree() + factor.value.Degree() > kMaxDegree) {
-      Fail(ColumnMessage(column, "the product takes the degree past " +
-                                     std::to_string(kMaxDegree)));
+      Fail(
+          ColumnMessage(column, "the product takes the degree past " + std::to_string(kMaxDegree)));
       return false;
     }
     // The result has at most as many nonzero coefficients as pairs of nonzero ones.
@@ -348,10 +348,9 @@ class ExpressionReader {
     }
     const std::size_t exponent = static_cast<std::size_t>(power);
     // A monomial's power is one.
-    const std::size_t length =
-        base.value.NonzeroCount() > 1
-            ? static_cast<std::size_t>(base.value.Degree()) * exponent + 1
-            : 1;
+    const std::size_t length = base.value.NonzeroCount() > 1
+                                   ? static_cast<std::size_t>(base.value.Degree()) * exponent + 1
+                                   : 1;
     const std::size_t size = length * (exponent * (base.value.HeightBits() + kLengthBits) + 2);
     if (!Afford(size, kMultiplyWeight * size, column)) return false;
     base.value = base.value.Power(static_cast<unsigned>(power));
@@ -388,9 +387,9 @@ class ExpressionReader {
       }
       coef[power] = NearestLongDouble(equation.coef[power]);
       if (std::isinf(coef[power])) {
-        return LineError(ColumnMessage(lastColumn_[power], "the terms in x^" +
-                                                               std::to_string(power) +
-                                                               " add up beyond the largest number"));
+        return LineError(ColumnMessage(
+            lastColumn_[power],
+            "the terms in x^" + std::to_string(power) + " add up beyond the largest number"));
       }
     }
     return LineEquation(coef);

@@ -21,7 +21,7 @@ constexpr slong kRadiusDigits = 2;
 // x itself when its denominator is 2^a·5^b; false otherwise.
 bool ExactDecimal(const fmpq_t x, Decimal& out);
 
-// A decimal within one unit of its last place of x, with at least `significant` digits.
+// x to at least `significant` digits, |result − x| <= 10^(1−significant)·|x|.
 // Requires: significant >= 1.
 Decimal NearestDecimal(const arf_t x, slong significant);
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "isolate/starting_points.h"
+
 namespace tornal {
 namespace {
 
@@ -30,17 +32,15 @@ bool Accurate(acb_srcptr balls, slong count, slong accuracyBits) {
 bool FactorBalls(const fmpz_poly_struct* factor, slong accuracyBits, slong ceilingBits,
                  AcbVector& balls) {
   const slong degree = fmpz_poly_degree(factor);
-  bool warm = balls.size() == degree;
-  if (!warm) balls = AcbVector(degree);
+  if (balls.size() != degree) balls = StartingPoints(factor);
   AcbVector found(degree);
   AcbPoly approximate;
   for (slong prec = accuracyBits + kWorkingGuardBits; prec <= ceilingBits; prec *= 2) {
     acb_poly_set_fmpz_poly(approximate.get(), factor, prec);
     const slong steps = std::min(std::max(degree, kFewestSteps), prec);
-    const slong isolated = acb_poly_find_roots(found.get(), approximate.get(),
-                                               warm ? balls.get() : nullptr, steps, prec);
+    const slong isolated =
+        acb_poly_find_roots(found.get(), approximate.get(), balls.get(), steps, prec);
     std::swap(found, balls);
-    warm = true;
     if (isolated < degree) continue;
     if (acb_poly_validate_real_roots(balls.get(), approximate.get(), prec) == 0) continue;
     for (slong i = 0; i < degree; ++i) {

@@ -411,6 +411,11 @@ TEST(IsolateRootsTest, IrrationalRoots) {
         {"1.00000000000000000075115", "0", nullptr, 1}},
        3},
       {"Mignotte's", {kMignotte}, 0, RootSet::kAll, {}, 20},
+      // Moduli 10^600 apart in one irreducible factor, and a tower of them.
+      {"x^2 + 10^300 x + 1", {{{"1", "10^300", "1"}, 1}}, 10, RootSet::kAll,
+       {{"-1e300", "0", nullptr, 1}, {"-1e-300", "0", nullptr, 1}}, 2},
+      {"x^3 - 10^200 x^2 + 10^100 x - 3", {{{"1", "-10^200", "10^100", "-3"}, 1}}, 0,
+       RootSet::kAll, {}, 3},
       {"scattered, degree 30", Scattered(30), 0, RootSet::kAll, {}, 30},
       {"scattered, degree 30, to 100 digits", Scattered(30), 100, RootSet::kAll, {}, 30},
       {"scattered, degree 60, squared", {Scattered(60)[0], {{"1", "0", "-2"}, 2}}, 0, RootSet::kAll,

@@ -11,9 +11,10 @@
 
 namespace tornal {
 
-// Up to this degree the factors are irreducible (Zassenhaus with van Hoeij's lattice step,
-// under a second at degree 1000), which makes every rational root a factor of degree 1; above
-// it they are only squarefree.
+// Up to this degree the factors are irreducible, which makes every rational root a factor of
+// degree 1; above it they are only squarefree. FLINT's full factorisation took under 0.7 s on
+// degree-1000 binomials, cyclotomic and quadratic products, against some 30 s for isolating
+// the roots of a degree-1000 polynomial.
 constexpr slong kFullFactorDegree = 1000;
 
 struct ExactFactor {

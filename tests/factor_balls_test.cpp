@@ -6,8 +6,8 @@
 namespace tornal {
 namespace {
 
-// Mignotte's x^20 − 2(100x − 1)²: two real roots about 10^-42 apart near 1/100, which no
-// working precision below some 280 bits isolates.
+// Mignotte's x^20 − 2(100x − 1)²: two real roots some 10^-22 apart near 1/100, which Arb's
+// root finder first isolates at a working precision of 512 bits.
 void Mignotte(fmpz_poly_t out) {
   fmpz_poly_set_str(out, "2  -1 100");
   fmpz_poly_pow(out, out, 2);

@@ -66,8 +66,8 @@ WrittenDisc RationalRoot(const fmpz_poly_struct* factor, slong bits) {
 
 // The roots of one factor at `bits` appended to out, conjugates as mirror images of the roots
 // above the axis. False when the factor's balls hit the ceiling.
-bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, RootSet which,
-                       AcbVector& balls, std::vector<WrittenRoot>& out) {
+bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, AcbVector& balls,
+                       std::vector<WrittenRoot>& out) {
   const fmpz_poly_struct* polynomial = factor.polynomial.get();
   if (fmpz_poly_degree(polynomial) == 1) {
     out.push_back(WrittenRoot{RationalRoot(polynomial, bits), factor.exponent, true});
@@ -81,7 +81,7 @@ bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, Roo
     if (real) {
       out.push_back(WrittenRoot{WriteBall(ball, significant, bits + kCheckGuardBits),
                                 factor.exponent, true});
-    } else if (which == RootSet::kAll && arb_is_positive(acb_imagref(ball))) {
+    } else if (arb_is_positive(acb_imagref(ball))) {
       WrittenDisc upper = WriteBall(ball, significant, bits + kCheckGuardBits);
       WrittenDisc lower = Conjugate(upper);
       out.push_back(WrittenRoot{std::move(upper), factor.exponent, false});
@@ -108,10 +108,11 @@ bool Before(const WrittenRoot& a, const WrittenRoot& b) {
   return fmpz_sgn(a.disc.im.mantissa.get()) > fmpz_sgn(b.disc.im.mantissa.get());
 }
 
-IsolatedRoots Finished(std::vector<WrittenRoot>& roots) {
+IsolatedRoots Finished(std::vector<WrittenRoot>& roots, RootSet which) {
   std::sort(roots.begin(), roots.end(), Before);
   IsolatedRoots answer{true, {}};
   for (const WrittenRoot& root : roots) {
+    if (which == RootSet::kRealOnly && !root.real) continue;
     answer.roots.push_back(IsolatedRoot{DecimalText(root.disc.re), DecimalText(root.disc.im),
                                         DecimalText(root.disc.radius), root.multiplicity,
                                         root.real});
@@ -131,13 +132,15 @@ IsolatedRoots IsolateRoots(const fmpq_poly_t polynomial, int digits, RootSet whi
   for (slong bits = start; bits <= ceiling; bits *= 2) {
     std::vector<WrittenRoot> roots;
     for (size_t k = 0; k < factors.size(); ++k) {
-      if (!AppendFactorRoots(factors[k], bits, ceiling, which, balls[k], roots)) {
+      if (!AppendFactorRoots(factors[k], bits, ceiling, balls[k], roots)) {
         return IsolatedRoots{false, {}};
       }
     }
+    // Every root's disc is checked, written or not, so that no disc written holds a root
+    // left out.
     const slong prec = bits + kCheckGuardBits;
     if (AllNarrowEnough(roots, relative, prec) && DiscsApart(roots, prec)) {
-      return Finished(roots);
+      return Finished(roots, which);
     }
   }
   return IsolatedRoots{false, {}};

@@ -445,6 +445,12 @@ TEST(IsolateRootsTest, RealRootsOnly) {
        {{"3", "0", "0", 2}}, 1},
       {"x^4 + 1", {{{"1", "0", "0", "0", "1"}, 1}}, 0, RootSet::kRealOnly, {}, 0},
       {"Mignotte's", {kMignotte}, 10, RootSet::kRealOnly, {}, 4},
+      // 1/3 ± 2^-60·i beside 1/3: the written disc of the real root leaves the pair out too.
+      {"1/3 and 1/3 ± 2^-60 i", {{{"3", "-1"}, 1}, {{"11963051962064242856134263542523101184",
+                                                    "-7975367974709495237422842361682067456",
+                                                    "1329227995784915872903807060280344585"},
+                                                   1}},
+       5, RootSet::kRealOnly, {{"0.33333", "0", nullptr, 1}}, 1},
   };
   for (const Case& c : cases) CheckCase(c);
 }

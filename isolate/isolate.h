@@ -2,8 +2,8 @@
 // narrow as asked, with its exact multiplicity, written as decimal text of any magnitude.
 //
 // What an isolation guarantees when `complete`:
-//  - roots holds each distinct root once (realOnly: each real root), with its multiplicity;
-//    the multiplicities of all the roots add up to the degree (realOnly: to the number of real
+//  - roots holds each distinct root once (kRealOnly: each real root), with its multiplicity;
+//    the multiplicities of all the roots add up to the degree (kRealOnly: to the number of real
 //    roots counted with multiplicity).
 //  - each root lies in the closed disc of centre re + im·i and radius `radius`, the three
 //    exactly the decimal numbers written, and no other root lies in that disc; the discs of

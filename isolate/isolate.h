@@ -1,51 +1,12 @@
-// Every root of a polynomial with exact rational coefficients, isolated in a proven disc as
-// narrow as asked, with its exact multiplicity, written as decimal text of any magnitude.
-//
-// What an isolation guarantees when `complete`:
-//  - roots holds each distinct root once (kRealOnly: each real root), with its multiplicity;
-//    the multiplicities of all the roots add up to the degree (kRealOnly: to the number of real
-//    roots counted with multiplicity).
-//  - each root lies in the closed disc of centre re + im·i and radius `radius`, the three
-//    exactly the decimal numbers written, and no other root lies in that disc; the discs of
-//    distinct roots are disjoint.
-//  - radius <= 10^-digits · |root| (digits 0: radius <= 2^-64 · |root|); radius "0" where the
-//    root is exactly re + im·i.
-//  - a real root has real set and im exactly "0"; every other root comes beside its conjugate,
-//    the one with positive imaginary part first, the two written as mirror images.
-//  - the order is fixed: the real roots ascending, then the pairs by real part, then by
-//    imaginary part.
-// When not `complete` (the precision ceiling was reached first), roots is empty.
-// The text is "0", fixed point when the leading digit's power of ten is from -4 to 20
-// ("0.1", "-1.41421356237", "1000000"), otherwise one digit, the point and an exponent with no
-// '+' ("1e5000", "-3.4e-9000"). Nothing here prints, exits or throws.
+// The isolation over FLINT's rational polynomials; isolated_roots.h says what it guarantees.
 #ifndef TORNAL_ISOLATE_ISOLATE_H_
 #define TORNAL_ISOLATE_ISOLATE_H_
 
 #include <flint/fmpq_poly.h>
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "isolate/isolated_roots.h"
 
 namespace tornal {
-
-// The largest number of decimal digits an isolation can be asked for.
-constexpr int kMostIsolationDigits = 10000;
-
-enum class RootSet : std::uint8_t { kAll, kRealOnly };
-
-struct IsolatedRoot {
-  std::string re;
-  std::string im;
-  std::string radius;
-  int multiplicity;
-  bool real;
-};
-
-struct IsolatedRoots {
-  bool complete;
-  std::vector<IsolatedRoot> roots;
-};
 
 // Requires: polynomial of degree >= 1; 0 <= digits <= kMostIsolationDigits.
 IsolatedRoots IsolateRoots(const fmpq_poly_t polynomial, int digits, RootSet which);

@@ -44,12 +44,14 @@ enum class RootMethod : std::uint8_t {
   kSimultaneous,
   // An exact method's value that the polish moved: no method found the value written.
   kPolished,
+  // The isolation in exact and multiprecision arithmetic, where 64 bits fell short.
+  kIsolation,
 };
 
 inline RootMethod RootMethodOf(Method method) { return static_cast<RootMethod>(method); }
 
 // The engine's tag for its methods, "Simul" for the simultaneous iteration, "Polsh" for a
-// polished value.
+// polished value, "Isoln" for the isolation.
 const char* MethodTag(RootMethod method);
 
 struct AnsweredRoot {
@@ -101,6 +103,10 @@ struct CertifiedAnswer {
 
 // Requires: equation.degree <= kMaxDegree.
 CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort);
+
+// The dialogue's test letter of re + im·i against an answer's `solved` equation: what a root
+// found some other way shows in the test column.
+char TestLetter(const Polynomial& solved, long double re, long double im);
 
 }  // namespace tornal
 

@@ -1,5 +1,7 @@
 #include "answer/verification_letter.h"
 
+#include "answer/answer.h"
+
 namespace tornal {
 
 Polynomial ReversedEquation(const Polynomial& equation) {
@@ -23,6 +25,10 @@ char VerificationLetter(const Polynomial& equation, const Polynomial& reversed, 
     wIm = (-im) / m;
   }
   return ResidualAt(reversed, wRe, wIm) < kVerificationTolerance ? 'I' : 'E';
+}
+
+char TestLetter(const Polynomial& solved, long double re, long double im) {
+  return VerificationLetter(solved, ReversedEquation(solved), re, im);
 }
 
 }  // namespace tornal

@@ -12,6 +12,8 @@ namespace {
 constexpr char kCommand[] = "--batch";
 // More threads than any machine it runs on has cores.
 constexpr int kMaxJobs = 256;
+// The most digits a radius can be asked for: 10,000 of them already take seconds at degree 30.
+constexpr int kMaxDigits = 10000;
 
 // One option: its names, its value and its help, from which both the reading and --help come.
 struct OptionEntry {
@@ -76,6 +78,22 @@ const OptionEntry kOptions[] = {
      "strings that keep every digit whatever the reader",
      [](BatchOptions& o, const std::string&, int c) {
        o.jsonNumbers = c == 0 ? JsonNumbers::kNumber : JsonNumbers::kString;
+       return true;
+     }},
+    {'\0', "digits", "N", false,
+     "every radius at most 10^-N of its root (1 to 10000),\n"
+     "the value written with the digits to carry it",
+     [](BatchOptions& o, const std::string& v, int) {
+       if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) {
+         return false;
+       }
+       o.digits = std::stoi(v);
+       return o.digits >= 1 && o.digits <= kMaxDigits;
+     },
+     "a number from 1 to 10000"},
+    {'\0', "real", nullptr, false, "only the real roots, each proven real",
+     [](BatchOptions& o, const std::string&, int) {
+       o.realOnly = true;
        return true;
      }},
     {'\0', "jobs", "N", false,

@@ -37,7 +37,10 @@ struct BatchOptions {
   bool lineBuffered = false;  // every record written as soon as it is made
   bool echo = false;          // every record holds its line as read
   JsonNumbers jsonNumbers = JsonNumbers::kNumber;
-  int jobs = 1;                        // threads answering equations; 0 for one per core
+  int jobs = 1;  // threads answering equations; 0 for one per core
+  // Every root's radius at most 10^-digits of its modulus; 0 for as narrow as 64 bits give.
+  int digits = 0;
+  bool realOnly = false;               // only the real roots, each proven real
   std::vector<std::string> equations;  // the -e equations, in order
   // In order; "-" is standard input. Never empty without equations: no file and no -e
   // means standard input.

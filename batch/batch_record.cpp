@@ -24,11 +24,14 @@ const char* OutcomeName(Outcome outcome) {
 }
 
 void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
-                                const CertifiedAnswer& answer) const {
+                                const CertifiedAnswer& answer, bool realOnly) const {
   WrittenRoot written[kMaxDegree];
   RootRow rows[kMaxDegree];
-  for (int k = 0; k < answer.count; ++k) {
-    const CertifiedRoot& root = answer.roots[k];
+  int count = 0;
+  for (int i = 0; i < answer.count; ++i) {
+    const CertifiedRoot& root = answer.roots[i];
+    if (realOnly && root.im != 0) continue;
+    const int k = count++;
     written[k] = WriteRoot(root);
     rows[k] = {written[k].re,
                written[k].im,
@@ -37,7 +40,7 @@ void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
                root.test,
                MethodTag(root.method)};
   }
-  AppendRows(text, place, {answer.solved.degree, OutcomeName(answer.outcome), rows, answer.count});
+  AppendRows(text, place, {answer.solved.degree, OutcomeName(answer.outcome), rows, count});
 }
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers) {

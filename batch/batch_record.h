@@ -63,9 +63,10 @@ class RecordWriter {
                           const AnswerRows& answer) const = 0;
   virtual void AppendError(std::string& text, const RecordPlace& place,
                            const std::string& message) const = 0;
-  // The certified answer's roots in round-trip digits, each radius widened by their rounding.
-  void AppendAnswer(std::string& text, const RecordPlace& place,
-                    const CertifiedAnswer& answer) const;
+  // The certified answer's roots in round-trip digits, each radius widened by their rounding;
+  // realOnly: only the roots on the real axis, numbered among themselves.
+  void AppendAnswer(std::string& text, const RecordPlace& place, const CertifiedAnswer& answer,
+                    bool realOnly = false) const;
 };
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers);

@@ -64,6 +64,7 @@ class BatchRun {
         streams_(streams),
         writer_(MakeRecordWriter(options.format, options.jsonNumbers)),
         named_(NamesFiles(options)),
+        answering_{*writer_, options.effort, {options.digits, options.realOnly}, isolation_},
         pool_(threads),
         window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)) {}
 
@@ -89,6 +90,9 @@ class BatchRun {
   const std::unique_ptr<RecordWriter> writer_;
   // Every record names its file.
   const bool named_;
+  Isolation isolation_;
+  const Answering answering_;
+  bool isolationMissingTold_ = false;
   WorkerPool pool_;
   // The slots are kept for the whole run, so that their storage is taken once.
   std::vector<PendingLine> window_;
@@ -190,7 +194,7 @@ void BatchRun::Answer(PendingLine& pending) const {
   }
   const RecordPlace place{named_ ? &name : nullptr, pending.number,
                           options_.echo ? &pending.line : nullptr};
-  AnswerLine(*writer_, place, pending.line, options_.effort, pending.answer);
+  AnswerLine(answering_, place, pending.line, pending.answer);
 }
 
 // An error's record first, then its message, with the output before it flushed, so that where
@@ -201,6 +205,13 @@ void BatchRun::AnswerWindow() {
   pendingBytes_ = 0;
   if (count == 0) return;
   pool_.ForEach(count, [this](std::size_t i) { Answer(window_[i]); });
+  if (!isolation_.error().empty() && !isolationMissingTold_) {
+    isolationMissingTold_ = true;
+    streams_.out.flush();
+    streams_.err << "tornal: the exact isolation cannot be loaded (" << isolation_.error()
+                 << "); where 64 bits fall short, the answers are those of 64-bit arithmetic\n"
+                 << std::flush;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const PendingLine& pending = window_[i];
     if (pending.answer.skipped) continue;

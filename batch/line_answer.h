@@ -7,6 +7,8 @@
 #include <string>
 
 #include "batch/batch_record.h"
+#include "batch/isolation.h"
+#include "batch/kept_promises.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -17,9 +19,19 @@ struct LineAnswer {
   std::string message;   // what is wrong, for an error record; empty otherwise
 };
 
+// What every line of a run is answered with.
+struct Answering {
+  const RecordWriter& writer;
+  Effort effort;
+  Asked asked;
+  // Where the 64-bit answer falls short of what a record promises; its module is loaded at
+  // the first need.
+  Isolation& isolation;
+};
+
 // Clears answer and fills it in; its strings keep their storage from one line to the next.
-void AnswerLine(const RecordWriter& writer, const RecordPlace& place, const std::string& line,
-                Effort effort, LineAnswer& answer);
+void AnswerLine(const Answering& answering, const RecordPlace& place, const std::string& line,
+                LineAnswer& answer);
 
 // An error record for a line that cannot be read at all.
 void RefuseLine(const RecordWriter& writer, const RecordPlace& place, const std::string& message,

@@ -101,6 +101,12 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + CoefficientLine(equations[i]));
       const ReadRecord batch = ReadJsonRecord(object);
       EXPECT_EQ(batch.outcome, "solved");
+      // Where 64 bits fall short of a record's promises, the exact isolation answers instead,
+      // every root of it; its own tests hold it to them.
+      if (!batch.roots.empty() && batch.roots[0].method == "Isoln") {
+        for (const ReadRoot& root : batch.roots) EXPECT_EQ(root.method, "Isoln") << object;
+        continue;
+      }
       ASSERT_EQ(batch.roots.size(), static_cast<std::size_t>(dialogue.count)) << object;
       const Polynomial reversed = ReversedEquation(dialogue.solved);
       const CertifiedAnswer certified = CertifyEquation(equations[i], effort);

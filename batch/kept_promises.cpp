@@ -1,0 +1,92 @@
+#include "batch/kept_promises.h"
+
+#include <cmath>
+
+#include "number_text/round_trip_digits.h"
+
+namespace tornal {
+namespace {
+
+// Moduli where the 64-bit proof's evaluations are far from overflow and underflow; beyond
+// them the isolation answers. Roots up to about 1e460 and down to about 1e-1400 were seen
+// to get discs too small there.
+constexpr long double kSmallestSafeModulus = 0x1p-3000L;
+constexpr long double kLargestSafeModulus = 0x1p1000L;
+
+long double Modulus(const CertifiedRoot& root) { return std::hypot(root.re, root.im); }
+
+bool SafeModulus(const CertifiedRoot& root) {
+  const long double modulus = Modulus(root);
+  return modulus == 0 || (modulus >= kSmallestSafeModulus && modulus <= kLargestSafeModulus);
+}
+
+// An m-fold root the answer can stand for: m copies of one exact value, proven (radius 0).
+bool ProvenMultiple(const CertifiedAnswer& answer, int i) {
+  const CertifiedRoot& root = answer.roots[i];
+  if (root.radius != 0) return false;
+  int copies = 0;
+  for (int j = 0; j < answer.count; ++j) {
+    const CertifiedRoot& other = answer.roots[j];
+    const bool same = other.re == root.re && other.im == root.im;
+    if (same && (other.radius != 0 || other.multiplicity != root.multiplicity)) return false;
+    copies += same;
+  }
+  return copies == root.multiplicity;
+}
+
+// How far the written disc of a root reaches from its value: the digits err by `digits` at
+// most, and the written radius is the radius widened by them and rounded up to two
+// significant digits, which adds at most a tenth (batch_written_root.cpp).
+struct Reach {
+  long double digits;
+  long double radius;
+};
+
+Reach ReachOf(const CertifiedRoot& root) {
+  const long double digits = RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
+  return {digits, (root.radius + digits) * 1.1L * (1 + 0x1p-50L)};
+}
+
+// The written discs of two distinct roots are apart: the gap between the values, less what
+// the digits move each centre, is more than the two written radii, with room for the
+// roundings of the squares (a few ulps, covered by 2^-56).
+bool WrittenApart(const CertifiedRoot& a, const Reach& ra, const CertifiedRoot& b,
+                  const Reach& rb) {
+  const long double dre = a.re - b.re;
+  const long double dim = a.im - b.im;
+  const long double need = (ra.radius + rb.radius + ra.digits + rb.digits) * (1 + 0x1p-56L);
+  return (dre * dre + dim * dim) * (1 - 0x1p-56L) > need * need;
+}
+
+bool NarrowEnough(const CertifiedRoot& root, int digits) {
+  if (digits == 0 || root.radius == 0) return true;
+  return root.radius <= Modulus(root) * std::pow(10.0L, -digits) * (1 - 0x1p-60L);
+}
+
+}  // namespace
+
+bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
+  Reach reach[kMaxDegree];
+  for (int i = 0; i < answer.count; ++i) {
+    const CertifiedRoot& root = answer.roots[i];
+    if (!std::isfinite(root.radius) || !SafeModulus(root) || !NarrowEnough(root, asked.digits)) {
+      return false;
+    }
+    if (root.multiplicity > 1 && !ProvenMultiple(answer, i)) return false;
+    // A root off the axis whose disc meets it might be real.
+    if (asked.realOnly && root.im != 0 && root.radius >= std::fabs(root.im)) return false;
+    reach[i] = ReachOf(root);
+  }
+  for (int i = 0; i < answer.count; ++i) {
+    for (int j = i + 1; j < answer.count; ++j) {
+      const bool same = answer.roots[i].re == answer.roots[j].re &&
+                        answer.roots[i].im == answer.roots[j].im && answer.roots[i].radius == 0;
+      if (!same && !WrittenApart(answer.roots[i], reach[i], answer.roots[j], reach[j])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace tornal

@@ -1,0 +1,22 @@
+// Whether the 64-bit certified answer keeps every promise of a batch record: every distinct
+// root alone in its disc as written, with its exact multiplicity, as narrow as asked, real
+// roots proven real. Where it does not, the batch asks the exact isolation instead.
+#ifndef TORNAL_BATCH_KEPT_PROMISES_H_
+#define TORNAL_BATCH_KEPT_PROMISES_H_
+
+#include "answer/answer.h"
+
+namespace tornal {
+
+// What a run asks of every answer.
+struct Asked {
+  int digits;     // every radius at most 10^-digits of its root's modulus; 0: none asked
+  bool realOnly;  // the real roots must be told from the others
+};
+
+// Requires: answer.count >= 1.
+bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked);
+
+}  // namespace tornal
+
+#endif  // TORNAL_BATCH_KEPT_PROMISES_H_

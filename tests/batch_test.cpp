@@ -233,6 +233,39 @@ TEST_F(BatchTest, JobsAnswerAsOneThreadDoes) {
   EXPECT_EQ(one.status, 65);
 }
 
+// Where 64 bits fall short, the exact isolation answers, every distinct root once in a disc of
+// its own with its exact multiplicity; --digits narrows every disc, --real keeps the real
+// roots.
+TEST_F(BatchTest, TheIsolationAnswersWhere64BitsFallShort) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"a rational double root, not dyadic",
+       {"--batch", "--no-header", "-e", "9 -12 4"},
+       "1\t2\tsolved\t1\t0.666666666666666666666667\t0\t3.4e-25\t2\tR\tIsoln\t\n"
+       "1\t2\tsolved\t2\t0.666666666666666666666667\t0\t3.4e-25\t2\tR\tIsoln\t\n"},
+      {"digits asked",
+       {"--batch", "--no-header", "--digits=30", "-e", "x^2 - 2"},
+       "1\t2\tsolved\t1\t-1.41421356237309504880168872420969808\t0\t1.5e-36\t1\tR\tIsoln\t\n"
+       "1\t2\tsolved\t2\t1.41421356237309504880168872420969808\t0\t1.5e-36\t1\tR\tIsoln\t\n"},
+      {"the real roots of x^3 - 2, from 64 bits",
+       {"--batch", "--no-header", "--real", "-e", "x^3 - 2"},
+       "1\t3\tsolved\t1\t1.25992104989487316475\t0\t2.2e-19\t1\tR\tSubst\t\n"},
+      {"the real roots of a double pair and a double real root, all proven exact",
+       {"--batch", "--no-header", "--real", "-e", "(x^2 + 1)^2 (x - 3)^2"},
+       "1\t6\tsolved\t1\t3\t0\t0\t2\tR\tInteg\t\n1\t6\tsolved\t2\t3\t0\t0\t2\tR\tInteg\t\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchResult result = Run(c.arguments, "");
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST_F(BatchTest, HelpVersionAndBadCommandLines) {
   std::ostringstream usage;
   WriteBatchUsage(usage);

@@ -1,0 +1,72 @@
+#include "batch/kept_promises.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace tornal {
+namespace {
+
+struct Disc {
+  long double re, im, radius;
+  int multiplicity;
+};
+
+CertifiedAnswer AnswerOf(const std::vector<Disc>& discs) {
+  CertifiedAnswer answer{};
+  answer.outcome = Outcome::kSolved;
+  answer.count = static_cast<int>(discs.size());
+  answer.solved.degree = static_cast<std::uint8_t>(discs.size());
+  for (std::size_t i = 0; i < discs.size(); ++i) {
+    const Disc& d = discs[i];
+    answer.roots[i] = {
+        d.re, d.im, d.radius, d.multiplicity, RootMethod::kSimultaneous, 'R', static_cast<int>(i)};
+  }
+  return answer;
+}
+
+TEST(KeptPromisesTest, WhatTheIsolationMustAnswer) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<Disc> discs;
+    Asked asked;
+    bool kept;
+  };
+  const Case cases[] = {
+      // Lone discs, and an exact double root.
+      {"lone discs", {{1, 0, 1e-19L, 1}, {0, 2, 1e-19L, 1}, {0, -2, 1e-19L, 1}}, {0, false}, true},
+      {"an exact double root",
+       {{0.5L, 0, 0, 2}, {0.5L, 0, 0, 2}, {3, 0, 1e-18L, 1}},
+       {0, false},
+       true},
+      // A group of discs: its multiplicity is not proven exact.
+      {"a group", {{1, 0, 1e-10L, 2}, {1 + 1e-11L, 0, 1e-10L, 2}}, {0, false}, false},
+      {"an exact value shared by discs not exact",
+       {{0.5L, 0, 0, 2}, {0.5L, 0, 1e-19L, 2}},
+       {0, false},
+       false},
+      {"no radius", {{1, 0, inf, 1}, {2, 0, 1e-19L, 1}}, {0, false}, false},
+      // Apart as proven, but the written radii (widened by the digits, rounded up) touch.
+      {"written discs touch", {{1, 0, 0.5L, 1}, {2, 0, 0.499L, 1}}, {0, false}, false},
+      {"written discs apart", {{1, 0, 0.4L, 1}, {2, 0, 0.4L, 1}}, {0, false}, true},
+      // Moduli where the 64-bit proof is not trusted.
+      {"huge", {{1e400L, 0, 1e380L, 1}}, {0, false}, false},
+      {"tiny", {{1e-1000L, 0, 1e-1020L, 1}}, {0, false}, false},
+      {"zero is safe", {{0, 0, 0, 1}}, {0, false}, true},
+      // As narrow as asked.
+      {"ten digits met", {{2, 0, 1e-11L, 1}}, {10, false}, true},
+      {"ten digits missed", {{2, 0, 1e-9L, 1}}, {10, false}, false},
+      // Asked for the real roots: a disc off the axis that reaches it might be a real root.
+      {"off the axis, reaching it", {{1, 1e-20L, 1e-19L, 1}}, {0, true}, false},
+      {"off the axis, apart from it", {{1, 1e-18L, 1e-19L, 1}}, {0, true}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KeepsThePromises(AnswerOf(c.discs), c.asked), c.kept);
+  }
+}
+
+}  // namespace
+}  // namespace tornal

@@ -21,7 +21,7 @@ namespace {
 
 // From the worst cases of Bairstow's iteration: the cascade gives up at both efforts, and the
 // simultaneous iteration answers.
-const char kFallbackLine[] = "1 4 18 40 91 120 162 108 81";
+const char kGiveUpLine[] = "1 4 18 40 91 120 162 108 81";
 
 // Every field, the empty last one of a row ending in a separator too; a text ending in a line
 // end has no empty line after it.
@@ -63,7 +63,7 @@ class TempFiles {
 TEST(BatchEndToEndTest, MixedFileInEitherFormat) {
   TempFiles files;
   const std::string a = files.Make(
-      "a.txt", "# roots 1 and 2\n1 -3 2\n\n" + std::string(kFallbackLine) + "\n3\n0 0 0\n");
+      "a.txt", "# roots 1 and 2\n1 -3 2\n\n" + std::string(kGiveUpLine) + "\n3\n0 0 0\n");
   const std::string b = files.Make("b.txt", "x^2 - 2 = 0\n2x x\n");
   const ProgramRun tsv = RunTornal({"--batch", "-e", "x - 5", a, b}, "");
   ASSERT_TRUE(tsv.exited);
@@ -81,7 +81,7 @@ TEST(BatchEndToEndTest, MixedFileInEitherFormat) {
     const std::vector<std::string> fields = Split(rows[3 + k], '\t');
     ASSERT_EQ(fields.size(), 12u) << rows[3 + k];
     EXPECT_EQ(fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4],
-              "4 8 fallback " + std::to_string(k));
+              "4 8 solved " + std::to_string(k));
     EXPECT_EQ(fields[10], "Simul");
   }
   EXPECT_EQ(rows[12], a + "\t5\t0\tconstant\t\t\t\t\t\t\t\t");
@@ -103,7 +103,7 @@ TEST(BatchEndToEndTest, MixedFileInEitherFormat) {
   const std::string starts[] = {
       "{\"file\":\"-e\",\"line\":1,\"degree\":1,\"outcome\":\"solved\",\"roots\":[{\"re\":5,",
       "{\"file\":\"" + a + "\",\"line\":2,\"degree\":2,\"outcome\":\"solved\",\"roots\":[{",
-      "{\"file\":\"" + a + "\",\"line\":4,\"degree\":8,\"outcome\":\"fallback\",\"roots\":[{",
+      "{\"file\":\"" + a + "\",\"line\":4,\"degree\":8,\"outcome\":\"solved\",\"roots\":[{",
       "{\"file\":\"" + a + "\",\"line\":5,\"degree\":0,\"outcome\":\"constant\",\"roots\":[]}",
       "{\"file\":\"" + a + "\",\"line\":6,\"degree\":0,\"outcome\":\"zero\",\"roots\":[]}",
       "{\"file\":\"" + b + "\",\"line\":1,\"degree\":2,\"outcome\":\"solved\",\"roots\":[{",

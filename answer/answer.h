@@ -5,8 +5,10 @@
 // What an answer guarantees:
 //  - outcome kSolved: count == solved.degree and roots[0..count) hold every root of the
 //    equation, in the engine's order, each with the method that proved it.
-//  - outcome kFallback (certified answer only): the cascade gave up and the simultaneous
-//    iteration answered: count == solved.degree roots, all tagged RootMethod::kSimultaneous.
+//  - outcome kFallback (certified answer only): the simultaneous iteration did not settle
+//    every root the exact methods left, in double precision nor in long double: count ==
+//    solved.degree roots, those as the iteration left them, polished and enclosed as far as
+//    they allow.
 //  - every other outcome: count == 0.
 // `solved` is the equation the roots belong to: the equation without its zero leading
 // coefficients and, when every coefficient is below 1 in magnitude, multiplied by the power
@@ -84,16 +86,19 @@ struct CertifiedRoot {
   int multiplicity;
   RootMethod method;
   char test;  // the dialogue's test applied to this re and im
-  // The root's slot among the cascade's roots (the dialogue's order), or among the fallback's
-  // starts.
+  // The root's slot among the exact methods' roots and then the iteration's, before the pairs
+  // were put together.
   int from;
 };
 
-// As Answer, never kGaveUp: where the cascade gives up, the outcome is kFallback. The values
-// are polished on the equation; roots the exact methods proved keep their values and their
-// tags, and an exact method's value that the polish moved is tagged kPolished. In every outcome
-// a complex pair stands in consecutive slots, the root with the positive imaginary part first;
-// otherwise the roots keep the cascade's order (the fallback's, where it answered).
+// As Answer, never kGaveUp, from a numerical path of its own: the cascade's exact methods and
+// its closed forms (SolveByExactMethods), then the simultaneous iteration (kSimultaneous) for
+// every root they leave; no Bairstow iteration, no power substitution. The values are polished
+// on the equation; roots the exact methods proved keep their values and their tags, and an
+// exact method's value that the polish moved is tagged kPolished. In every outcome a complex
+// pair stands in consecutive slots, the root with the positive imaginary part first, the two
+// exact conjugates with one radius; otherwise the exact methods' roots come first in the
+// cascade's order, then the iteration's.
 struct CertifiedAnswer {
   Outcome outcome;
   Polynomial solved;

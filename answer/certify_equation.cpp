@@ -1,20 +1,18 @@
-// The certified answer: the plain answer's outcome and roots, polished and enclosed
-// (CertifyRoots), and where the cascade gives up the simultaneous iteration from the
-// fallback's starts instead.
+// The certified answer: the exact methods' roots (SolveByExactMethods), the simultaneous
+// iteration's for what they leave, both polished and enclosed (CertifyRoots).
 #include "answer/answer.h"
 #include "answer/pair_conjugates.h"
 #include "answer/prepare_equation.h"
 #include "answer/verification_letter.h"
 #include "certify/certify.h"
+#include "simultaneous/simultaneous.h"
 
 namespace tornal {
 namespace {
 
-// Sweeps after the cascade. Its roots are mostly settled after one; a root the cascade left
-// far off (an exact method's value that is not a root) goes on like the fallback's.
+// Sweeps of the polish. The roots are mostly settled after one; a root left far off (an
+// exact method's value that is not a root, an iteration that did not settle) goes on.
 constexpr int kPolishSweeps = 200;
-// Sweeps of the fallback from its starts; the roots it leaves unsettled still get radii.
-constexpr int kFallbackSweeps = 200;
 
 bool IsExactMethod(Method method) {
   return method == Method::kInteger || method == Method::kRational || method == Method::kGauss;
@@ -23,36 +21,35 @@ bool IsExactMethod(Method method) {
 }  // namespace
 
 CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
-  const SolvedEquation prepared = SolvePreparedEquation(equation, effort);
+  const SolvedEquation prepared = PrepareEquation(equation);
   CertifiedAnswer answer{};
   answer.outcome = prepared.outcome;
   answer.solved = prepared.solved;
   answer.count = 0;
-  if (prepared.outcome != Outcome::kSolved && prepared.outcome != Outcome::kGaveUp) {
-    return answer;
-  }
+  if (prepared.outcome != Outcome::kSolved) return answer;
   const int n = answer.solved.degree;
+  RootTable exact;
+  Polynomial rest;
+  SolveByExactMethods(answer.solved, effort, exact, rest);
   Complex z[kMaxDegree];
   RootMethod method[kMaxDegree];
   bool tryExact[kMaxDegree] = {};
-  int sweeps = kPolishSweeps;
+  for (int i = 0; i < exact.count; ++i) {
+    const Root& root = ZeroBasedRoot(exact, i);
+    z[i] = {root.re, root.im};
+    method[i] = RootMethodOf(root.method);
+    tryExact[i] = IsExactMethod(root.method);
+  }
   ExactSearch search = ExactSearch::kClusters;
-  if (prepared.outcome == Outcome::kSolved) {
-    for (int i = 0; i < n; ++i) {
-      const Root& root = ZeroBasedRoot(prepared.results, i);
-      z[i] = {root.re, root.im};
-      method[i] = RootMethodOf(root.method);
-      tryExact[i] = IsExactMethod(root.method);
+  if (rest.degree > 0) {
+    if (!SimultaneousRoots(rest, z + exact.count)) {
+      answer.outcome = Outcome::kFallback;
+      search = ExactSearch::kEveryComponent;
     }
-  } else {
-    answer.outcome = Outcome::kFallback;
-    FallbackStarts(answer.solved, z);
-    for (int i = 0; i < n; ++i) method[i] = RootMethod::kSimultaneous;
-    sweeps = kFallbackSweeps;
-    search = ExactSearch::kEveryComponent;
+    for (int i = exact.count; i < n; ++i) method[i] = RootMethod::kSimultaneous;
   }
   ProvenRoot proven[kMaxDegree];
-  CertifyRoots(answer.solved, z, tryExact, n, sweeps, search, proven);
+  CertifyRoots(answer.solved, z, tryExact, n, kPolishSweeps, search, proven);
   for (int i = 0; i < n; ++i) {
     const ProvenRoot& root = proven[i];
     // Compared as values: the proof writes a zero part as +0 where the engine may have -0.

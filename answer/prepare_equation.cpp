@@ -26,7 +26,7 @@ bool AllCoefficientsFinite(const Polynomial& P) {
 
 }  // namespace
 
-SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort) {
+SolvedEquation PrepareEquation(const Polynomial& equation) {
   SolvedEquation prepared{};
   prepared.solved = WithoutLeadingZeros(equation);
   if (!AllCoefficientsFinite(equation)) {
@@ -36,9 +36,16 @@ SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort) 
                                                     : Outcome::kNonzeroConstant;
   } else {
     prepared.solved = ScaleSmallEquation(prepared.solved);
-    SolvePolynomial(prepared.solved, effort, prepared.results);
-    prepared.outcome = prepared.results.complete != 0 ? Outcome::kSolved : Outcome::kGaveUp;
+    prepared.outcome = Outcome::kSolved;
   }
+  return prepared;
+}
+
+SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort) {
+  SolvedEquation prepared = PrepareEquation(equation);
+  if (prepared.outcome != Outcome::kSolved) return prepared;
+  SolvePolynomial(prepared.solved, effort, prepared.results);
+  prepared.outcome = prepared.results.complete != 0 ? Outcome::kSolved : Outcome::kGaveUp;
   return prepared;
 }
 

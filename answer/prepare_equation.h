@@ -14,6 +14,10 @@ struct SolvedEquation {
   RootTable results;  // the engine's solve of `solved`, where there was one
 };
 
+// The outcome and the equation as solved, with no solve: kSolved where there is one to run.
+// Requires: equation.degree <= kMaxDegree.
+SolvedEquation PrepareEquation(const Polynomial& equation);
+
 // Requires: equation.degree <= kMaxDegree.
 SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort);
 

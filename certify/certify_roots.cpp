@@ -5,10 +5,11 @@
 // about its centre (group by group where it holds several), a lone disc by the scaled
 // Gerschgorin discs (IsolatedRadius), a lone disc across the real axis moved onto it. Every
 // replacement disc is proven apart from all the others, so the count of every component
-// stays proven. Where a cluster or (in the fallback) any disc holds an exact root, the proof
+// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where a cluster or (in the fallback) any disc holds an exact root, the proof
 // is run again with it divided out.
 #include "certify/certify.h"
 
+#include "certify/conjugate_pairs.h"
 #include "certify/disc_set.h"
 #include "certify/exact_root_check.h"
 #include "certify/polished_nodes.h"
@@ -52,6 +53,9 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, int cou
   bool moved = ShrinkDiscs(Q, nodes, discs);
   if (MoveOntoRealAxis(discs)) moved = true;
   if (moved) RefreshNearest(discs);
+  bool mirror[kMaxDegree];
+  MirrorFlags(z, count, mirror);
+  if (MirrorPairs(discs, mirror)) RefreshNearest(discs);
   SettleOverlaps(discs);
   FindComponents(discs);
   const bool found =

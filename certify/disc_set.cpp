@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "certify/conjugate_pairs.h"
 #include "certify/disc_components.h"
 #include "certify/rounding_bounds.h"
 
@@ -75,6 +76,29 @@ long double LargestRadius(const DiscSet& discs) {
 
 void RefreshNearest(DiscSet& discs) {
   NearestDistances(discs.centre, discs.count, discs.nearest, nullptr);
+}
+
+bool MirrorPairs(DiscSet& discs, const bool* mirror) {
+  bool changed = false;
+  for (int i = 1; i < discs.count; ++i) {
+    if (!mirror[i] || discs.exact[i] || discs.exact[i - 1]) continue;
+    const Complex upper = discs.centre[i - 1];
+    const Complex lower = discs.centre[i];
+    long double r = discs.radius[i - 1];
+    // D(conj(upper), r) must cover the lower disc: r >= its radius plus the centres' offset.
+    if (!(lower == Conjugate(upper))) {
+      const long double reach =
+          (discs.radius[i] + ModulusUpper(lower - Conjugate(upper))) * kRoundUp;
+      if (reach > r) r = reach;
+    } else if (discs.radius[i] > r) {
+      r = discs.radius[i];
+    }
+    changed = changed || r != discs.radius[i - 1] || r != discs.radius[i] ||
+              !(lower == Conjugate(upper));
+    discs.radius[i - 1] = discs.radius[i] = r;
+    discs.centre[i] = Conjugate(upper);
+  }
+  return changed;
 }
 
 void FindComponents(DiscSet& discs) {

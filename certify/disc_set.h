@@ -51,6 +51,13 @@ long double LargestRadius(const DiscSet& discs);
 // nearest for the centres as they are now.
 void RefreshNearest(DiscSet& discs);
 
+// Every pair marked (mirror[i]: disc i stood for the conjugate of disc i − 1) made two
+// conjugate discs of one radius, neither smaller than the disc it replaces: where the
+// stages left the two apart in the last bits, the lower one grows to hold its old disc. A
+// larger disc holds what the smaller one held, so the counts stay proven once the components
+// are found again. Returns whether a disc changed.
+bool MirrorPairs(DiscSet& discs, const bool* mirror);
+
 // component from the discs as they are now, with nearest as it stands.
 void FindComponents(DiscSet& discs);
 

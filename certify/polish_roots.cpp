@@ -1,5 +1,6 @@
 // The Aberth–Ehrlich iteration: z_i −= N_i/(1 − N_i·Σ_{j≠i} 1/(z_i − z_j)), N_i = P(z_i)/P'(z_i),
-// all corrections from the same values (Jacobi), so a set closed under conjugation stays so.
+// all corrections from the same values (Jacobi); of a conjugate pair only the upper value is
+// corrected and the lower one mirrors it, so the pair stays exact conjugates.
 // A root stops where |P(z)| is within the rounding of its evaluation (no correction can be
 // more than noise there), where a correction no longer shrinks near that level, or after a
 // correction below 2^-40 of the value: the iteration converges cubically at a simple root,
@@ -10,6 +11,7 @@
 #include <limits>
 
 #include "certify/accurate_value.h"
+#include "certify/conjugate_pairs.h"
 #include "certify/rounding_bounds.h"
 
 namespace tornal {
@@ -80,18 +82,62 @@ Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
   return IsFinite(moved) ? moved : z;
 }
 
+// S[h] = Σ_{k≠h} 1/(z_h − z_k) for every value h that is no mirror, each quotient conj(d)/|d|²
+// formed once for a pair and used by both: with the mirrors, 1/(z_g − z̄_h) = −conj(1/(z_h − z̄_g))
+// and, for a real z_h, 1/(z_h − z̄_g) = conj(1/(z_h − z_g)). coincides[h]: another value is z_h.
+void AberthSums(const Complex* z, const bool* mirror, int count, Complex* S, bool* coincides) {
+  for (int h = 0; h < count; ++h) {
+    S[h] = {0, 0};
+    coincides[h] = false;
+    // The own mirror: 1/(z − z̄) = −i/(2·Im z).
+    if (HasMirror(mirror, count, h)) {
+      coincides[h] = z[h].im == 0;
+      if (!coincides[h]) S[h].im = -1 / (2 * z[h].im);
+    }
+  }
+  for (int h = 0; h < count; ++h) {
+    if (mirror[h]) continue;
+    const bool hUpper = HasMirror(mirror, count, h);
+    for (int g = h + 1; g < count; ++g) {
+      if (mirror[g]) continue;
+      const bool gUpper = HasMirror(mirror, count, g);
+      const Complex d = z[h] - z[g];
+      const long double s = d.re * d.re + d.im * d.im;
+      if (s == 0) {
+        coincides[h] = coincides[g] = true;
+        continue;
+      }
+      const Complex q{d.re / s, -d.im / s};
+      S[h] = S[h] + q;
+      S[g] = S[g] - q;
+      if (gUpper) {
+        const Complex q2 = hUpper ? Complex{1, 0} / (z[h] - Conjugate(z[g])) : Conjugate(q);
+        S[h] = S[h] + q2;
+        if (hUpper) S[g] = S[g] - Conjugate(q2);
+      } else if (hUpper) {
+        S[g] = S[g] - Conjugate(q);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, int maxSweeps) {
   bool settled[kMaxDegree];
+  bool mirror[kMaxDegree];
   long double last[kMaxDegree];
   Complex next[kMaxDegree];
+  Complex S[kMaxDegree];
+  bool coincides[kMaxDegree];
+  MirrorFlags(z, count, mirror);
   for (int i = 0; i < count; ++i) {
-    settled[i] = fixed[i];
+    settled[i] = fixed[i] || mirror[i];
     last[i] = std::numeric_limits<long double>::infinity();
   }
   for (int sweep = 0; sweep < maxSweeps; ++sweep) {
     bool moved = false;
+    bool summed = false;
     for (int i = 0; i < count; ++i) {
       next[i] = z[i];
       if (settled[i]) continue;
@@ -113,19 +159,14 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         settled[i] = true;
         continue;
       }
-      Complex S{0, 0};
-      bool coincides = false;
-      for (int j = 0; j < count && !coincides; ++j) {
-        if (j == i) continue;
-        const Complex d = z[i] - z[j];
-        coincides = d.re == 0 && d.im == 0;
-        if (!coincides) S = S + Complex{1, 0} / d;
-      }
-      Complex delta = N / (Complex{1, 0} - N * S);
+      // All sums from the values the sweep started with (Jacobi), formed once a sweep.
+      if (!summed) AberthSums(z, mirror, count, S, coincides);
+      summed = true;
+      Complex delta = N / (Complex{1, 0} - N * S[i]);
       if (z[i].im == 0) delta.im = 0;
       const long double size = Size(delta);
       const Complex corrected = z[i] - delta;
-      if (coincides || !IsFinite(corrected) ||
+      if (coincides[i] || !IsFinite(corrected) ||
           (size >= last[i] && residual <= kNearNoise * at.scale)) {
         settled[i] = true;
         continue;
@@ -142,7 +183,11 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         moved = true;
       }
     }
-    for (int i = 0; i < count; ++i) z[i] = next[i];
+    for (int i = 0; i < count; ++i) {
+      // An upper value that crossed the axis gives the pair the same two values.
+      if (HasMirror(mirror, count, i)) next[i].im = std::fabs(next[i].im);
+      z[i] = mirror[i] ? Conjugate(next[i - 1]) : next[i];
+    }
     if (!moved) break;
   }
 }

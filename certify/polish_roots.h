@@ -12,7 +12,8 @@ namespace tornal {
 // marked fixed keeps its value and still takes part in the others' sums. A root that
 // coincides with another is left where it is: the pair is a cluster, which the radii take as
 // one. A root with im == 0 stays real: the corrections of a set closed under conjugation are
-// real at real points. Requires: P.degree == count, count >= 1.
+// real at real points, and a value followed by its exact
+// conjugate (the upper one first) stays so. Requires: P.degree == count, count >= 1.
 void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, int maxSweeps);
 
 }  // namespace tornal

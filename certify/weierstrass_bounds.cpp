@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "certify/conjugate_pairs.h"
 #include "certify/evaluate_with_bound.h"
 #include "certify/rounding_bounds.h"
 
@@ -24,7 +25,14 @@ void WeierstrassBounds(const Polynomial& P, const Complex* z, int count,
                        const SquaredDistances& squares, long double* w) {
   const long double inf = std::numeric_limits<long double>::infinity();
   const long double leading = std::fabs(P.coef[P.degree]);
+  bool mirror[kMaxDegree];
+  MirrorFlags(z, count, mirror);
   for (int i = 0; i < count; ++i) {
+    // With real coefficients W at z̄ is conj(W at z) for a set closed under conjugation.
+    if (mirror[i]) {
+      w[i] = w[i - 1];
+      continue;
+    }
     long double product = 1;
     long exponent = 0;  // the product of |z_i − z_j|² is product·2^exponent
     bool coincide = false;

@@ -74,6 +74,15 @@ inline const Root& ZeroBasedRoot(const RootTable& RT, int k) { return RT.roots[k
 // Solves the equation into RT; the equation itself never changes.
 void SolvePolynomial(const Polynomial& equation, Effort effort, RootTable& RT);
 
+// The exact methods alone, for a caller that finds the other roots by an iteration of its
+// own: the integer scan, the rational and the Gauss search as SolvePolynomial runs them, and
+// the closed forms where they leave degree 2 or less. RT.roots[1..RT.count] hold the roots
+// they proved, in SolvePolynomial's order; `rest` is the equation with them divided out
+// (degree == equation.degree − RT.count; what is left when the equation is not one the engine
+// takes, with RT.count == 0). RT.complete == 1 exactly when rest.degree == 0.
+void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& RT,
+                         Polynomial& rest);
+
 // How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
 // remainder of P divided by the real quadratic with roots x ± iy, which below degree 2 is P
 // itself. Requires: P.degree < kCoefficientSlots; it reads coef[0..degree] and nothing else.

@@ -1,6 +1,7 @@
 // The method cascade: what runs after the integer scan. One method per pass: the rational
-// search while it finds roots, then the Gauss search likewise, then on every later pass the
-// power substitution when the remainder is an equation in x^k, else one Bairstow call.
+// search while it finds roots, then the Gauss search likewise (the exact phases, which the
+// batch runs alone), then on every later pass the power substitution when the remainder is an
+// equation in x^k, else one Bairstow call.
 #include "engine/method_cascade.h"
 
 #include <optional>
@@ -33,23 +34,32 @@ bool SubstitutePower(WorkingSolve& work, std::uint8_t k, const EffortSettings& s
 
 }  // namespace
 
-CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings) {
+ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses) {
   bool tryRational = true;
   bool tryGauss = true;
-  // Every pass appends a root, ends a search, ends through the substitution or fails.
-  const int maxPasses = work.P.degree + 3;
-  for (int pass = 0; pass < maxPasses; ++pass) {
+  int pass = 0;
+  for (; pass < maxPasses && (tryRational || tryGauss); ++pass) {
     if (tryRational) {
       tryRational = RationalRootSearch(work, settings.rationalLimit);
-    } else if (tryGauss) {
-      tryGauss = GaussSearch(work, settings.gaussLimit);
     } else {
-      const std::optional<std::uint8_t> k = FindPowerStep(work.P);
-      // A failed nested solve does not end the solve: Bairstow's iteration carries on with
-      // the unreduced remainder.
-      if (k && SubstitutePower(work, *k, settings)) return CascadeEnd::kAllRootsFound;
-      if (!BairstowSolve(work, settings.bairstowLimit)) return CascadeEnd::kFailed;
+      tryGauss = GaussSearch(work, settings.gaussLimit);
     }
+    if (work.P.degree <= 2) return {pass + 1, true};
+  }
+  return {pass, false};
+}
+
+CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings) {
+  // Every pass appends a root, ends a search, ends through the substitution or fails.
+  const int maxPasses = work.P.degree + 3;
+  const ExactPhases exact = RunExactPhases(work, settings, maxPasses);
+  if (exact.closedFormLeft) return CascadeEnd::kClosedFormLeft;
+  for (int pass = exact.passes; pass < maxPasses; ++pass) {
+    const std::optional<std::uint8_t> k = FindPowerStep(work.P);
+    // A failed nested solve does not end the solve: Bairstow's iteration carries on with
+    // the unreduced remainder.
+    if (k && SubstitutePower(work, *k, settings)) return CascadeEnd::kAllRootsFound;
+    if (!BairstowSolve(work, settings.bairstowLimit)) return CascadeEnd::kFailed;
     if (work.P.degree <= 2) return CascadeEnd::kClosedFormLeft;
   }
   return CascadeEnd::kFailed;  // a remainder above degree 2 is no result

@@ -15,6 +15,16 @@ enum class CascadeEnd {
   kAllRootsFound,   // the power substitution appended every root of the remainder
 };
 
+// What the exact phases (the rational and the Gauss search) left.
+struct ExactPhases {
+  int passes;           // the cascade's passes they used
+  bool closedFormLeft;  // the remainder's degree is 2 or less
+};
+
+// Runs the rational search while it finds roots, then the Gauss search likewise, one per pass,
+// for at most maxPasses passes or until the remainder's degree is 2 or less.
+ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses);
+
 // Runs the methods after the integer scan, one per pass, until the remainder's degree is 2 or
 // less, the power substitution finishes it, or the solve fails. Nested solves run at the same
 // settings.

@@ -1,5 +1,6 @@
-// The engine's entry: copies the equation, runs the integer scan and the method cascade on the
-// copy, and finishes what is left of degree 2 or 1 by the closed forms.
+// The engine's entries: copies the equation, runs the integer scan and the method cascade on
+// the copy (or only its exact phases), and finishes what is left of degree 2 or 1 by the
+// closed forms.
 #include <cmath>
 #include <cstdint>
 
@@ -58,6 +59,31 @@ bool AllRootsFinite(const RootTable& RT) {
 }
 
 }  // namespace
+
+void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& RT,
+                         Polynomial& rest) {
+  RT.count = 0;
+  RT.complete = 0;
+  rest = equation;
+  if (!IsSolvable(equation)) return;
+  const EffortSettings settings = ChooseEffortSettings(effort);
+  WorkingSolve work{equation, RT};
+  IntegerRootScan(work, settings.integerScanLimit);
+  if (work.P.degree > 0 && !RunExactPhases(work, settings, work.P.degree + 3).closedFormLeft) {
+    rest = work.P;
+    return;
+  }
+  const int found = RT.count;
+  rest = work.P;
+  FinishByClosedForm(work);
+  // Huge coefficients can overflow the closed forms: their roots are then left to the caller.
+  if (AllRootsFinite(RT)) {
+    rest.degree = 0;
+    RT.complete = 1;
+  } else {
+    RT.count = static_cast<std::uint8_t>(found);
+  }
+}
 
 void SolvePolynomial(const Polynomial& equation, Effort effort, RootTable& RT) {
   SolvePolynomial(equation, ChooseEffortSettings(effort), RT);

@@ -1,8 +1,9 @@
-// tornal --batch beside the dialogue on every equation of the regression corpus: where the
-// cascade solves it, the batch lists the dialogue's roots, each once, with its method (or
-// Polsh where the polish moved an exact method's value), every complex pair together, and
-// each test letter is the dialogue's test applied to the value the batch writes,
-// read back from its text, which is the certified value bit for bit.
+// tornal --batch beside the dialogue on every equation of the regression corpus that the
+// cascade solves: the batch lists every root once; the values the dialogue's exact methods
+// found come with their tags (or Polsh where the polish moved them); every complex pair is
+// together, exact conjugates with one radius; and each test letter is the dialogue's test
+// applied to the value the batch writes, read back from its text, which is the certified
+// value bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@ namespace {
 struct ReadRoot {
   long double re;
   long double im;
+  std::string radius;
   char test;
   std::string method;
 };
@@ -53,11 +55,17 @@ ReadRecord ReadJsonRecord(const std::string& object) {
     if (at == std::string::npos) break;
     root.re = std::strtold(re.c_str(), nullptr);
     root.im = std::strtold(ValueAfter(object, "\"im\":", at).c_str(), nullptr);
+    root.radius = ValueAfter(object, "\"radius\":", at);
     root.test = ValueAfter(object, "\"test\":\"", at)[0];
     root.method = ValueAfter(object, "\"method\":\"", at);
     record.roots.push_back(root);
   }
   return record;
+}
+
+bool IsExactMethod(RootMethod method) {
+  return method == RootMethod::kInteger || method == RootMethod::kRational ||
+         method == RootMethod::kGauss;
 }
 
 // The equation in decreasing powers, every coefficient in hexadecimal: its exact bits.
@@ -71,7 +79,7 @@ std::string CoefficientLine(const Polynomial& equation) {
   return line;
 }
 
-TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
+TEST(BatchAgreementTest, SolvedCorpusEquationsWithTheDialoguesExactRoots) {
   std::ifstream corpus(TORNAL_REGRESSION_CORPUS);
   ASSERT_TRUE(corpus) << "cannot read " << TORNAL_REGRESSION_CORPUS;
   std::vector<Polynomial> equations;
@@ -111,33 +119,41 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
       const Polynomial reversed = ReversedEquation(dialogue.solved);
       const CertifiedAnswer certified = CertifyEquation(equations[i], effort);
       bool seen[kMaxDegree] = {};
+      int exactInDialogue = 0;
+      for (int k = 0; k < dialogue.count; ++k) {
+        exactInDialogue += IsExactMethod(dialogue.roots[k].method);
+      }
+      int exactInBatch = 0;
       for (int k = 0; k < dialogue.count; ++k) {
         // The digits give back the certified value itself.
         EXPECT_TRUE(batch.roots[k].re == certified.roots[k].re &&
                     batch.roots[k].im == certified.roots[k].im &&
                     std::signbit(batch.roots[k].re) == std::signbit(certified.roots[k].re))
             << "root " << k + 1 << ": " << object;
-        // Every dialogue root once; its method, unless the polish moved an exact method's value.
+        // Every root once.
         const int from = certified.roots[k].from;
         ASSERT_TRUE(from >= 0 && from < dialogue.count && !seen[from]) << "root " << k + 1;
         seen[from] = true;
-        const AnsweredRoot& same = dialogue.roots[from];
-        const bool exactMethod = same.method == RootMethod::kInteger ||
-                                 same.method == RootMethod::kRational ||
-                                 same.method == RootMethod::kGauss;
-        if (batch.roots[k].method == "Polsh") {
-          EXPECT_TRUE(exactMethod && (same.re != batch.roots[k].re || same.im != batch.roots[k].im))
-              << "root " << k + 1 << ": " << object;
-        } else {
-          EXPECT_EQ(batch.roots[k].method, MethodTag(same.method)) << "root " << k + 1;
-          if (exactMethod) {
-            EXPECT_TRUE(same.re == batch.roots[k].re && same.im == batch.roots[k].im);
+        // An exact method's tag stands only on a value the dialogue has with that tag.
+        const RootMethod method = certified.roots[k].method;
+        exactInBatch += IsExactMethod(method) || method == RootMethod::kPolished;
+        if (IsExactMethod(method)) {
+          bool found = false;
+          for (int j = 0; j < dialogue.count && !found; ++j) {
+            const AnsweredRoot& same = dialogue.roots[j];
+            found = same.method == method && same.re == batch.roots[k].re &&
+                    same.im == batch.roots[k].im;
           }
+          EXPECT_TRUE(found) << "root " << k + 1 << ": " << object;
         }
+        EXPECT_EQ(batch.roots[k].method, MethodTag(method)) << "root " << k + 1;
         // A complex pair in consecutive slots, the positive imaginary part first.
         if (batch.roots[k].im > 0) {
           ASSERT_LT(k + 1, dialogue.count) << object;
-          EXPECT_LT(batch.roots[k + 1].im, 0) << "root " << k + 2 << ": " << object;
+          EXPECT_TRUE(batch.roots[k + 1].re == batch.roots[k].re &&
+                      batch.roots[k + 1].im == -batch.roots[k].im &&
+                      batch.roots[k + 1].radius == batch.roots[k].radius)
+              << "root " << k + 2 << ": " << object;
         } else if (batch.roots[k].im < 0) {
           EXPECT_TRUE(k > 0 && batch.roots[k - 1].im > 0) << "root " << k + 1 << ": " << object;
         }
@@ -145,6 +161,7 @@ TEST(BatchAgreementTest, SolvedCorpusEquationsAsTheDialogueHasThem) {
                                                           batch.roots[k].re, batch.roots[k].im))
             << "root " << k + 1 << ": " << object;
       }
+      EXPECT_EQ(exactInBatch, exactInDialogue) << object;
     }
     EXPECT_GT(solved, 0);
   }

@@ -253,7 +253,7 @@ TEST_F(BatchTest, TheIsolationAnswersWhere64BitsFallShort) {
        "1\t2\tsolved\t2\t1.41421356237309504880168872420969808\t0\t1.5e-36\t1\tR\tIsoln\t\n"},
       {"the real roots of x^3 - 2, from 64 bits",
        {"--batch", "--no-header", "--real", "-e", "x^3 - 2"},
-       "1\t3\tsolved\t1\t1.25992104989487316475\t0\t2.2e-19\t1\tR\tSubst\t\n"},
+       "1\t3\tsolved\t1\t1.25992104989487316475\t0\t2.2e-19\t1\tR\tSimul\t\n"},
       {"the real roots of a double pair and a double real root, all proven exact",
        {"--batch", "--no-header", "--real", "-e", "(x^2 + 1)^2 (x - 3)^2"},
        "1\t6\tsolved\t1\t3\t0\t0\t2\tR\tInteg\t\n1\t6\tsolved\t2\t3\t0\t0\t2\tR\tInteg\t\n"},

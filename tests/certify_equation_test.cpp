@@ -79,9 +79,9 @@ TEST(CertifyEquationTest, IsolatedRealRootsAreReal) {
   }
 }
 
-// Lines the cascade gives up on at both efforts: the fallback answers with every root tagged
-// Simul, in discs that hold the roots.
-TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
+// Lines the cascade gives up on at both efforts: the simultaneous iteration settles them, every
+// root it found tagged Simul, in discs that hold the roots.
+TEST(CertifyEquationTest, SimultaneousIterationAnswersWhereTheCascadeGivesUp) {
   const long double im = std::sqrt(11.0L) / 2;
   const Case cases[] = {
       {"(x² + x + 3)⁴",
@@ -100,11 +100,13 @@ TEST(CertifyEquationTest, FallbackAnswersWhereTheCascadeGivesUp) {
       const Polynomial P = PolynomialOf(c.coefficients);
       ASSERT_EQ(AnswerEquation(P, effort).outcome, Outcome::kGaveUp) << c.name;
       const CertifiedAnswer a = CertifyEquation(P, effort);
-      ASSERT_EQ(a.outcome, Outcome::kFallback) << c.name;
+      ASSERT_EQ(a.outcome, Outcome::kSolved) << c.name;
       ASSERT_EQ(a.count, P.degree) << c.name;
       ExpectHeld(a, c);
       for (int i = 0; i < a.count; ++i) {
-        EXPECT_EQ(a.roots[i].method, RootMethod::kSimultaneous) << c.name << " " << i;
+        const bool zero = a.roots[i].re == 0 && a.roots[i].im == 0;
+        EXPECT_EQ(a.roots[i].method, zero ? RootMethod::kInteger : RootMethod::kSimultaneous)
+            << c.name << " " << i;
         EXPECT_TRUE(a.roots[i].radius < 1e-5L) << c.name << " " << i;
         EXPECT_EQ(a.roots[i].test, 'R') << c.name << " " << i;
       }

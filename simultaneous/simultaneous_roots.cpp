@@ -1,0 +1,71 @@
+// The simultaneous iteration from the Newton polygon's starts (FallbackStarts): in double
+// precision, where its roots settle; else again from the starts in long double, whose range
+// and precision reach further.
+#include "simultaneous/simultaneous.h"
+
+#include <cmath>
+#include <limits>
+
+#include "simultaneous/aberth_iteration.h"
+#include "simultaneous/conjugate_halves.h"
+
+namespace tornal {
+namespace {
+
+// Sweeps in double precision: from the polygon's starts, random equations of degree 30 settle
+// in some 10 to 20.
+constexpr int kDoubleSweeps = 60;
+// Sweeps in long double, for what double precision could not settle.
+constexpr int kLongDoubleSweeps = 200;
+
+// Whether every coefficient is a normal double or 0: the iteration then works on the same
+// equation to double precision.
+bool InDoubleRange(const Polynomial& P, double* coef) {
+  for (int k = 0; k <= P.degree; ++k) {
+    coef[k] = static_cast<double>(P.coef[k]);
+    if (P.coef[k] != 0 && !std::isnormal(coef[k])) return false;
+  }
+  return true;
+}
+
+bool InDouble(const Polynomial& P, const Complex* start, Approximations<long double>& out) {
+  double coef[kCoefficientSlots];
+  if (!InDoubleRange(P, coef)) return false;
+  Approximations<double> z;
+  z.count = P.degree;
+  for (int i = 0; i < P.degree; ++i) {
+    z.re[i] = static_cast<double>(start[i].re);
+    z.im[i] = static_cast<double>(start[i].im);
+    if (!std::isfinite(z.re[i]) || !std::isfinite(z.im[i])) return false;
+  }
+  if (!AberthIteration(coef, P.degree, kDoubleSweeps, z)) return false;
+  for (int i = 0; i < P.degree; ++i) {
+    out.re[i] = z.re[i];
+    out.im[i] = z.im[i];
+    out.reach[i] = z.reach[i];
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SimultaneousRoots(const Polynomial& P, Complex* z) {
+  Complex start[kMaxDegree];
+  FallbackStarts(P, start);
+  Approximations<long double> a;
+  a.count = P.degree;
+  bool settled = InDouble(P, start, a);
+  if (!settled) {
+    for (int i = 0; i < P.degree; ++i) {
+      a.re[i] = start[i].re;
+      a.im[i] = start[i].im;
+    }
+    settled = AberthIteration(P.coef, P.degree, kLongDoubleSweeps, a);
+    // Unsettled values have no reach: the halves are then told by the sign alone.
+    for (int i = 0; !settled && i < P.degree; ++i) a.reach[i] = 0;
+  }
+  ConjugateHalves(a, z);
+  return settled;
+}
+
+}  // namespace tornal

@@ -1,5 +1,6 @@
 # Installs the build into a fresh PREFIX and checks that the program lands in bin/ and runs,
-# and that its manual page lands in share/man/man1/ and names the project's VERSION.
+# that it finds its isolation module where it was installed, and that its manual page lands
+# in share/man/man1/ and names the project's VERSION.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -19,6 +20,14 @@ endforeach()
 execute_process(COMMAND "${program}" RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the installed program ended with ${status}")
+endif()
+
+# The installed program finds its isolation module: (3x - 2)^2 is beyond what 64 bits prove.
+execute_process(COMMAND "${program}" --batch -e "9 -12 4" RESULT_VARIABLE status
+                OUTPUT_VARIABLE records ERROR_VARIABLE messages)
+string(FIND "${records}" "Isoln" at)
+if(NOT status EQUAL 0 OR at EQUAL -1 OR NOT messages STREQUAL "")
+  message(FATAL_ERROR "the installed program did not isolate: ${status} ${records} ${messages}")
 endif()
 
 file(READ "${page}" text)

@@ -4,7 +4,7 @@
 #ifndef TORNAL_EXACT_EXACT_NUMBER_H_
 #define TORNAL_EXACT_EXACT_NUMBER_H_
 
-#include <flint/fmpq.h>
+#include <gmp.h>
 
 #include <cstddef>
 #include <optional>
@@ -33,11 +33,11 @@ class ExactNumber {
   // The bits of the numerator and the denominator together: what the value costs to hold.
   std::size_t Bits() const;
 
-  const fmpq* Get() const { return value_; }
-  fmpq* Get() { return value_; }
+  mpq_srcptr Get() const { return value_; }
+  mpq_ptr Get() { return value_; }
 
  private:
-  fmpq_t value_;
+  mpq_t value_;
 };
 
 enum class ExactNumberError {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,9 @@
 
 namespace tornal {
 namespace {
+
+// A significand is read out of GMP as one unsigned long.
+static_assert(std::numeric_limits<unsigned long>::digits >= LDBL_MANT_DIG);
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -76,39 +80,69 @@ std::optional<NumberParts> SplitNumber(std::string_view text) {
 
 }  // namespace
 
-ExactNumber::ExactNumber() { mpq_init(value_); }
 ExactNumber::ExactNumber(const ExactNumber& other) {
-  mpq_init(value_);
-  mpq_set(value_, other.value_);
+  if (!other.IsZero()) mpq_set(Get(), other.value_);
 }
-ExactNumber::ExactNumber(ExactNumber&& other) noexcept {
-  mpq_init(value_);
-  mpq_swap(value_, other.value_);
+ExactNumber::ExactNumber(ExactNumber&& other) noexcept : held_(other.held_) {
+  // The limbs change owner, as GMP's own swap hands them over.
+  if (held_) value_[0] = other.value_[0];
+  other.held_ = false;
 }
 ExactNumber& ExactNumber::operator=(const ExactNumber& other) {
-  mpq_set(value_, other.value_);
+  if (!other.IsZero()) {
+    mpq_set(Get(), other.value_);
+  } else if (held_) {
+    mpq_set_ui(value_, 0, 1);
+  }
   return *this;
 }
 ExactNumber& ExactNumber::operator=(ExactNumber&& other) noexcept {
-  mpq_swap(value_, other.value_);
+  if (this == &other) return *this;
+  if (held_) mpq_clear(value_);
+  held_ = other.held_;
+  if (held_) value_[0] = other.value_[0];
+  other.held_ = false;
   return *this;
 }
-ExactNumber::~ExactNumber() { mpq_clear(value_); }
+ExactNumber::~ExactNumber() {
+  if (held_) mpq_clear(value_);
+}
 
-bool ExactNumber::IsZero() const { return mpq_sgn(value_) == 0; }
+mpq_srcptr ExactNumber::Get() const {
+  // Made once, at the first read of an unwritten zero.
+  static const struct SharedZero {
+    SharedZero() { mpq_init(value); }
+    SharedZero(const SharedZero&) = delete;
+    SharedZero& operator=(const SharedZero&) = delete;
+    ~SharedZero() { mpq_clear(value); }
+    mpq_t value;
+  } zero;
+  return held_ ? value_ : zero.value;
+}
+
+mpq_ptr ExactNumber::Get() {
+  if (!held_) {
+    mpq_init(value_);
+    held_ = true;
+  }
+  return value_;
+}
+
+bool ExactNumber::IsZero() const { return !held_ || mpq_sgn(value_) == 0; }
 
 ExactNumber& ExactNumber::operator+=(const ExactNumber& other) {
-  mpq_add(value_, value_, other.value_);
+  if (!other.IsZero()) mpq_add(Get(), value_, other.value_);
   return *this;
 }
 
 ExactNumber& ExactNumber::operator-=(const ExactNumber& other) {
-  mpq_sub(value_, value_, other.value_);
+  if (!other.IsZero()) mpq_sub(Get(), value_, other.value_);
   return *this;
 }
 
 std::size_t ExactNumber::Bits() const {
-  return BitCount(mpq_numref(value_)) + BitCount(mpq_denref(value_));
+  const mpq_srcptr value = Get();
+  return BitCount(mpq_numref(value)) + BitCount(mpq_denref(value));
 }
 
 ExactNumberRead ReadExactNumber(std::string_view text) {
@@ -150,6 +184,11 @@ long double NearestLongDouble(const ExactNumber& value) {
   const mpq_srcptr q = value.Get();
   if (mpq_sgn(q) == 0) return 0.0L;
   const bool negative = mpq_sgn(q) < 0;
+  const long double sign = negative ? -1.0L : 1.0L;
+  // An integer of at most 64 bits is a long double as it is; most coefficients are one.
+  if (mpz_cmp_ui(mpq_denref(q), 1) == 0 && BitCount(mpq_numref(q)) <= LDBL_MANT_DIG) {
+    return sign * static_cast<long double>(mpz_get_ui(mpq_numref(q)));
+  }
   ExactInteger numerator, denominator;
   mpz_abs(numerator.Get(), mpq_numref(q));
   mpz_set(denominator.Get(), mpq_denref(q));
@@ -165,7 +204,6 @@ long double NearestLongDouble(const ExactNumber& value) {
   }
   const long largestExponent = LDBL_MAX_EXP - 1;
   const long leastQuantum = LDBL_MIN_EXP - LDBL_MANT_DIG;  // the least subnormal's exponent
-  const long double sign = negative ? -1.0L : 1.0L;
   if (e > largestExponent) return sign * HUGE_VALL;
   // Below half the least subnormal: zero, a tie at exactly half included (zero is even).
   if (e < leastQuantum - 1) return sign * 0.0L;

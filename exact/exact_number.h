@@ -17,10 +17,11 @@ namespace tornal {
 // are still held exactly.
 constexpr long kMaxWrittenExponent = 100000;
 
-// A rational, canonical (lowest terms, positive denominator). Zero has no sign.
+// A rational, canonical (lowest terms, positive denominator). Zero has no sign, and costs no
+// allocation until it is written to: a line's sums hold mostly zeros.
 class ExactNumber {
  public:
-  ExactNumber();  // zero
+  ExactNumber() = default;  // zero
   ExactNumber(const ExactNumber& other);
   ExactNumber(ExactNumber&& other) noexcept;
   ExactNumber& operator=(const ExactNumber& other);
@@ -33,10 +34,12 @@ class ExactNumber {
   // The bits of the numerator and the denominator together: what the value costs to hold.
   std::size_t Bits() const;
 
-  mpq_srcptr Get() const { return value_; }
-  mpq_ptr Get() { return value_; }
+  // A zero never written to reads as a zero shared by all of them.
+  mpq_srcptr Get() const;
+  mpq_ptr Get();
 
  private:
+  bool held_ = false;  // value_ is initialised; when not, the value is zero
   mpq_t value_;
 };
 

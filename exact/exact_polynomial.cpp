@@ -13,46 +13,59 @@
 namespace tornal {
 namespace {
 
-// Coefficient k is numerators[k] / denominator, the least common denominator when made by
-// OverCommonDenominator.
-struct CommonDenominator {
-  std::vector<ExactInteger> numerators;
-  ExactInteger denominator;
+// Coefficients over their least common denominator, numerator k over Denominator(). Where
+// every denominator is 1, as in most lines, the numerators are the coefficients' own and
+// nothing is copied. Requires: coef outlives it and is not empty.
+class CommonDenominator {
+ public:
+  explicit CommonDenominator(const std::vector<ExactNumber>& coef) : coef_(coef) {
+    const auto integral = [](const ExactNumber& c) {
+      return mpz_cmp_ui(mpq_denref(c.Get()), 1) == 0;
+    };
+    if (std::all_of(coef.begin(), coef.end(), integral)) return;
+    mpz_ptr denominator = denominator_.Get();
+    mpz_set_ui(denominator, 1);
+    for (const ExactNumber& c : coef) mpz_lcm(denominator, denominator, mpq_denref(c.Get()));
+    scaled_.resize(coef.size());
+    for (std::size_t k = 0; k < coef.size(); ++k) {
+      mpz_divexact(scaled_[k].Get(), denominator, mpq_denref(coef[k].Get()));
+      mpz_mul(scaled_[k].Get(), scaled_[k].Get(), mpq_numref(coef[k].Get()));
+    }
+  }
+
+  std::size_t Size() const { return coef_.size(); }
+  mpz_srcptr Numerator(std::size_t k) const {
+    return scaled_.empty() ? mpq_numref(coef_[k].Get()) : scaled_[k].Get();
+  }
+  mpz_srcptr Denominator() const {
+    return scaled_.empty() ? mpq_denref(coef_[0].Get()) : denominator_.Get();
+  }
+
+ private:
+  const std::vector<ExactNumber>& coef_;
+  std::vector<ExactInteger> scaled_;  // empty when every denominator is 1
+  ExactInteger denominator_;
 };
 
-CommonDenominator OverCommonDenominator(const std::vector<ExactNumber>& coef) {
-  CommonDenominator form{std::vector<ExactInteger>(coef.size()), ExactInteger()};
-  mpz_ptr denominator = form.denominator.Get();
-  mpz_set_ui(denominator, 1);
-  for (const ExactNumber& c : coef) mpz_lcm(denominator, denominator, mpq_denref(c.Get()));
-  for (std::size_t k = 0; k < coef.size(); ++k) {
-    mpz_ptr numerator = form.numerators[k].Get();
-    mpz_divexact(numerator, denominator, mpq_denref(coef[k].Get()));
-    mpz_mul(numerator, numerator, mpq_numref(coef[k].Get()));
-  }
-  return form;
-}
-
 // Requires: neither a nor b is empty.
-std::vector<ExactInteger> IntegerProduct(const std::vector<ExactInteger>& a,
-                                         const std::vector<ExactInteger>& b) {
-  std::vector<ExactInteger> product(a.size() + b.size() - 1);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (mpz_sgn(a[i].Get()) == 0) continue;
-    for (std::size_t j = 0; j < b.size(); ++j) {
-      mpz_addmul(product[i + j].Get(), a[i].Get(), b[j].Get());
-    }
+template <typename A, typename B>
+std::vector<ExactInteger> IntegerProduct(std::size_t aSize, A a, std::size_t bSize, B b) {
+  std::vector<ExactInteger> product(aSize + bSize - 1);
+  for (std::size_t i = 0; i < aSize; ++i) {
+    if (mpz_sgn(a(i)) == 0) continue;
+    for (std::size_t j = 0; j < bSize; ++j) mpz_addmul(product[i + j].Get(), a(i), b(j));
   }
   return product;
 }
 
-// The coefficients in lowest terms, taking the numerators from form.
-std::vector<ExactNumber> Reduced(CommonDenominator& form) {
-  std::vector<ExactNumber> coef(form.numerators.size());
+// numerators[k] / denominator in lowest terms, taking the numerators.
+std::vector<ExactNumber> Reduced(std::vector<ExactInteger>& numerators, mpz_srcptr denominator) {
+  std::vector<ExactNumber> coef(numerators.size());
   for (std::size_t k = 0; k < coef.size(); ++k) {
-    mpq_ptr c = coef[k].Get();
-    mpz_swap(mpq_numref(c), form.numerators[k].Get());
-    mpz_set(mpq_denref(c), form.denominator.Get());
+    if (mpz_sgn(numerators[k].Get()) == 0) continue;
+    const mpq_ptr c = coef[k].Get();
+    mpz_swap(mpq_numref(c), numerators[k].Get());
+    mpz_set(mpq_denref(c), denominator);
     mpq_canonicalize(c);
   }
   return coef;
@@ -98,10 +111,14 @@ void ExactPolynomial::SetCoefficient(long power, const ExactNumber& value) {
 }
 
 std::size_t ExactPolynomial::HeightBits() const {
-  const CommonDenominator form = OverCommonDenominator(coef_);
+  // The zero polynomial: no numerator bits over the denominator 1.
+  if (IsZero()) return 1;
+  const CommonDenominator form(coef_);
   std::size_t numerator = 0;
-  for (const ExactInteger& n : form.numerators) numerator = std::max(numerator, BitCount(n.Get()));
-  return numerator + BitCount(form.denominator.Get());
+  for (std::size_t k = 0; k < form.Size(); ++k) {
+    numerator = std::max(numerator, BitCount(form.Numerator(k)));
+  }
+  return numerator + BitCount(form.Denominator());
 }
 
 ExactPolynomial& ExactPolynomial::operator+=(const ExactPolynomial& other) {
@@ -127,33 +144,48 @@ ExactPolynomial& ExactPolynomial::operator*=(const ExactPolynomial& other) {
     coef_.clear();
     return *this;
   }
-  const CommonDenominator a = OverCommonDenominator(coef_);
-  const CommonDenominator b = OverCommonDenominator(other.coef_);
-  CommonDenominator product{IntegerProduct(a.numerators, b.numerators), ExactInteger()};
-  mpz_mul(product.denominator.Get(), a.denominator.Get(), b.denominator.Get());
+  const CommonDenominator a(coef_);
+  const CommonDenominator b(other.coef_);
+  std::vector<ExactInteger> product = IntegerProduct(
+      a.Size(), [&](std::size_t k) { return a.Numerator(k); }, b.Size(),
+      [&](std::size_t k) { return b.Numerator(k); });
+  ExactInteger denominator;
+  mpz_mul(denominator.Get(), a.Denominator(), b.Denominator());
   // The leading coefficient is a product of two nonzero ones, so nothing needs trimming.
-  coef_ = Reduced(product);
+  coef_ = Reduced(product, denominator.Get());
   return *this;
 }
 
 void ExactPolynomial::Negate() {
-  for (ExactNumber& c : coef_) mpq_neg(c.Get(), c.Get());
+  for (ExactNumber& c : coef_) {
+    if (!c.IsZero()) mpq_neg(c.Get(), c.Get());
+  }
 }
 
 ExactPolynomial ExactPolynomial::Power(unsigned exponent) const {
   if (exponent == 0) return PowerOfX(0);
   if (IsZero()) return ExactPolynomial();
-  CommonDenominator square = OverCommonDenominator(coef_);
-  CommonDenominator power{std::vector<ExactInteger>(1), ExactInteger()};
-  mpz_set_ui(power.numerators[0].Get(), 1);
-  mpz_pow_ui(power.denominator.Get(), square.denominator.Get(), exponent);
+  const CommonDenominator base(coef_);
+  const auto numerators = [](const std::vector<ExactInteger>& n) {
+    return [&n](std::size_t k) { return n[k].Get(); };
+  };
+  std::vector<ExactInteger> square(base.Size());
+  for (std::size_t k = 0; k < base.Size(); ++k) mpz_set(square[k].Get(), base.Numerator(k));
+  std::vector<ExactInteger> power(1);
+  mpz_set_ui(power[0].Get(), 1);
+  ExactInteger denominator;
+  mpz_pow_ui(denominator.Get(), base.Denominator(), exponent);
   // Squaring halves what is left of the exponent each turn.
   for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) power.numerators = IntegerProduct(power.numerators, square.numerators);
-    if (exponent > 1) square.numerators = IntegerProduct(square.numerators, square.numerators);
+    if (exponent & 1) {
+      power = IntegerProduct(power.size(), numerators(power), square.size(), numerators(square));
+    }
+    if (exponent > 1) {
+      square = IntegerProduct(square.size(), numerators(square), square.size(), numerators(square));
+    }
   }
   ExactPolynomial result;
-  result.coef_ = Reduced(power);
+  result.coef_ = Reduced(power, denominator.Get());
   return result;
 }
 

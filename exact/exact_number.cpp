@@ -2,29 +2,20 @@
 // on integers so that a subnormal result is rounded once, never twice.
 #include "exact/exact_number.h"
 
-#include <flint/fmpz.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
+
+#include "exact/exact_integer.h"
 
 namespace tornal {
 namespace {
 
-// An fmpz for the duration of a scope.
-class Integer {
- public:
-  Integer() { fmpz_init(value_); }
-  Integer(const Integer&) = delete;
-  Integer& operator=(const Integer&) = delete;
-  ~Integer() { fmpz_clear(value_); }
-  fmpz* Get() { return value_; }
-
- private:
-  fmpz_t value_;
-};
+// A significand is read out of GMP as one unsigned long.
+static_assert(std::numeric_limits<unsigned long>::digits >= LDBL_MANT_DIG);
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -89,39 +80,69 @@ std::optional<NumberParts> SplitNumber(std::string_view text) {
 
 }  // namespace
 
-ExactNumber::ExactNumber() { fmpq_init(value_); }
 ExactNumber::ExactNumber(const ExactNumber& other) {
-  fmpq_init(value_);
-  fmpq_set(value_, other.value_);
+  if (!other.IsZero()) mpq_set(Get(), other.value_);
 }
-ExactNumber::ExactNumber(ExactNumber&& other) noexcept {
-  fmpq_init(value_);
-  fmpq_swap(value_, other.value_);
+ExactNumber::ExactNumber(ExactNumber&& other) noexcept : held_(other.held_) {
+  // The limbs change owner, as GMP's own swap hands them over.
+  if (held_) value_[0] = other.value_[0];
+  other.held_ = false;
 }
 ExactNumber& ExactNumber::operator=(const ExactNumber& other) {
-  fmpq_set(value_, other.value_);
+  if (!other.IsZero()) {
+    mpq_set(Get(), other.value_);
+  } else if (held_) {
+    mpq_set_ui(value_, 0, 1);
+  }
   return *this;
 }
 ExactNumber& ExactNumber::operator=(ExactNumber&& other) noexcept {
-  fmpq_swap(value_, other.value_);
+  if (this == &other) return *this;
+  if (held_) mpq_clear(value_);
+  held_ = other.held_;
+  if (held_) value_[0] = other.value_[0];
+  other.held_ = false;
   return *this;
 }
-ExactNumber::~ExactNumber() { fmpq_clear(value_); }
+ExactNumber::~ExactNumber() {
+  if (held_) mpq_clear(value_);
+}
 
-bool ExactNumber::IsZero() const { return fmpq_is_zero(value_); }
+mpq_srcptr ExactNumber::Get() const {
+  // Made once, at the first read of an unwritten zero.
+  static const struct SharedZero {
+    SharedZero() { mpq_init(value); }
+    SharedZero(const SharedZero&) = delete;
+    SharedZero& operator=(const SharedZero&) = delete;
+    ~SharedZero() { mpq_clear(value); }
+    mpq_t value;
+  } zero;
+  return held_ ? value_ : zero.value;
+}
+
+mpq_ptr ExactNumber::Get() {
+  if (!held_) {
+    mpq_init(value_);
+    held_ = true;
+  }
+  return value_;
+}
+
+bool ExactNumber::IsZero() const { return !held_ || mpq_sgn(value_) == 0; }
 
 ExactNumber& ExactNumber::operator+=(const ExactNumber& other) {
-  fmpq_add(value_, value_, other.value_);
+  if (!other.IsZero()) mpq_add(Get(), value_, other.value_);
   return *this;
 }
 
 ExactNumber& ExactNumber::operator-=(const ExactNumber& other) {
-  fmpq_sub(value_, value_, other.value_);
+  if (!other.IsZero()) mpq_sub(Get(), value_, other.value_);
   return *this;
 }
 
 std::size_t ExactNumber::Bits() const {
-  return fmpz_bits(fmpq_numref(value_)) + fmpz_bits(fmpq_denref(value_));
+  const mpq_srcptr value = Get();
+  return BitCount(mpq_numref(value)) + BitCount(mpq_denref(value));
 }
 
 ExactNumberRead ReadExactNumber(std::string_view text) {
@@ -131,54 +152,58 @@ ExactNumberRead ReadExactNumber(std::string_view text) {
     return {ExactNumber(), ExactNumberError::kExponentTooLarge};
   }
   ExactNumberRead read{ExactNumber(), ExactNumberError::kNone};
-  fmpq* value = read.value.Get();
-  Integer digits;
-  fmpz_set_str(digits.Get(), parts->digits.c_str(), parts->hexadecimal ? 16 : 10);
+  mpq_ptr value = read.value.Get();
+  // The digits alone, no sign or point, so the whole string is one integer.
+  mpz_set_str(mpq_numref(value), parts->digits.c_str(), parts->hexadecimal ? 16 : 10);
   // Each digit after the point divides by the base, a hexadecimal one by 2^4.
   const long fraction = static_cast<long>(parts->fractionDigits);
-  const long scale = parts->hexadecimal ? parts->exponent - 4 * fraction : parts->exponent - fraction;
+  const long scale =
+      parts->hexadecimal ? parts->exponent - 4 * fraction : parts->exponent - fraction;
+  const auto size = static_cast<unsigned long>(std::labs(scale));
   if (parts->hexadecimal) {
-    fmpq_set_fmpz(value, digits.Get());
     if (scale >= 0) {
-      fmpq_mul_2exp(value, value, static_cast<ulong>(scale));
+      mpq_mul_2exp(value, value, size);
     } else {
-      fmpq_div_2exp(value, value, static_cast<ulong>(-scale));
+      mpq_div_2exp(value, value, size);
     }
   } else {
-    Integer power;
-    fmpz_set_ui(power.Get(), 10);
-    fmpz_pow_ui(power.Get(), power.Get(), static_cast<ulong>(std::labs(scale)));
+    ExactInteger power;
+    mpz_ui_pow_ui(power.Get(), 10, size);
     if (scale >= 0) {
-      fmpz_mul(digits.Get(), digits.Get(), power.Get());
-      fmpq_set_fmpz(value, digits.Get());
+      mpz_mul(mpq_numref(value), mpq_numref(value), power.Get());
     } else {
-      fmpq_set_fmpz_frac(value, digits.Get(), power.Get());
+      mpz_swap(mpq_denref(value), power.Get());
+      mpq_canonicalize(value);
     }
   }
-  if (parts->negative) fmpq_neg(value, value);
+  if (parts->negative) mpq_neg(value, value);
   return read;
 }
 
 long double NearestLongDouble(const ExactNumber& value) {
-  const fmpq* q = value.Get();
-  if (fmpq_is_zero(q)) return 0.0L;
-  const bool negative = fmpz_sgn(fmpq_numref(q)) < 0;
-  Integer numerator, denominator;
-  fmpz_abs(numerator.Get(), fmpq_numref(q));
-  fmpz_set(denominator.Get(), fmpq_denref(q));
+  const mpq_srcptr q = value.Get();
+  if (mpq_sgn(q) == 0) return 0.0L;
+  const bool negative = mpq_sgn(q) < 0;
+  const long double sign = negative ? -1.0L : 1.0L;
+  // An integer of at most 64 bits is a long double as it is; most coefficients are one.
+  if (mpz_cmp_ui(mpq_denref(q), 1) == 0 && BitCount(mpq_numref(q)) <= LDBL_MANT_DIG) {
+    return sign * static_cast<long double>(mpz_get_ui(mpq_numref(q)));
+  }
+  ExactInteger numerator, denominator;
+  mpz_abs(numerator.Get(), mpq_numref(q));
+  mpz_set(denominator.Get(), mpq_denref(q));
 
   // 2^e <= |value| < 2^(e+1): the bit counts give e or e + 1.
-  long e = static_cast<long>(fmpz_bits(numerator.Get())) -
-           static_cast<long>(fmpz_bits(denominator.Get()));
+  long e =
+      static_cast<long>(BitCount(numerator.Get())) - static_cast<long>(BitCount(denominator.Get()));
   {
-    Integer left, right;
-    fmpz_mul_2exp(left.Get(), numerator.Get(), static_cast<ulong>(e < 0 ? -e : 0));
-    fmpz_mul_2exp(right.Get(), denominator.Get(), static_cast<ulong>(e > 0 ? e : 0));
-    if (fmpz_cmp(left.Get(), right.Get()) < 0) --e;
+    ExactInteger left, right;
+    mpz_mul_2exp(left.Get(), numerator.Get(), static_cast<unsigned long>(e < 0 ? -e : 0));
+    mpz_mul_2exp(right.Get(), denominator.Get(), static_cast<unsigned long>(e > 0 ? e : 0));
+    if (mpz_cmp(left.Get(), right.Get()) < 0) --e;
   }
   const long largestExponent = LDBL_MAX_EXP - 1;
   const long leastQuantum = LDBL_MIN_EXP - LDBL_MANT_DIG;  // the least subnormal's exponent
-  const long double sign = negative ? -1.0L : 1.0L;
   if (e > largestExponent) return sign * HUGE_VALL;
   // Below half the least subnormal: zero, a tie at exactly half included (zero is even).
   if (e < leastQuantum - 1) return sign * 0.0L;
@@ -187,19 +212,19 @@ long double NearestLongDouble(const ExactNumber& value) {
   // fixed quantum below the normal range.
   const long quantum = std::max(e - (LDBL_MANT_DIG - 1), leastQuantum);
   if (quantum < 0) {
-    fmpz_mul_2exp(numerator.Get(), numerator.Get(), static_cast<ulong>(-quantum));
+    mpz_mul_2exp(numerator.Get(), numerator.Get(), static_cast<unsigned long>(-quantum));
   } else {
-    fmpz_mul_2exp(denominator.Get(), denominator.Get(), static_cast<ulong>(quantum));
+    mpz_mul_2exp(denominator.Get(), denominator.Get(), static_cast<unsigned long>(quantum));
   }
-  Integer units, rest;
-  fmpz_fdiv_qr(units.Get(), rest.Get(), numerator.Get(), denominator.Get());
-  fmpz_mul_2exp(rest.Get(), rest.Get(), 1);
-  const int half = fmpz_cmp(rest.Get(), denominator.Get());
-  if (half > 0 || (half == 0 && fmpz_is_odd(units.Get()))) fmpz_add_ui(units.Get(), units.Get(), 1);
+  ExactInteger units, rest;
+  mpz_fdiv_qr(units.Get(), rest.Get(), numerator.Get(), denominator.Get());
+  mpz_mul_2exp(rest.Get(), rest.Get(), 1);
+  const int half = mpz_cmp(rest.Get(), denominator.Get());
+  if (half > 0 || (half == 0 && mpz_odd_p(units.Get()))) mpz_add_ui(units.Get(), units.Get(), 1);
   // At most 2^64 units after rounding up; that and anything smaller is exact in long double,
   // and so is the scaling, which overflows only when the rounding went past the largest value.
-  const long double significand = fmpz_abs_fits_ui(units.Get())
-                                      ? static_cast<long double>(fmpz_get_ui(units.Get()))
+  const long double significand = mpz_fits_ulong_p(units.Get())
+                                      ? static_cast<long double>(mpz_get_ui(units.Get()))
                                       : std::ldexp(1.0L, LDBL_MANT_DIG);
   return sign * std::ldexp(significand, static_cast<int>(quantum));
 }

@@ -4,7 +4,7 @@
 #ifndef TORNAL_EXACT_EXACT_NUMBER_H_
 #define TORNAL_EXACT_EXACT_NUMBER_H_
 
-#include <flint/fmpq.h>
+#include <gmp.h>
 
 #include <cstddef>
 #include <optional>
@@ -17,10 +17,11 @@ namespace tornal {
 // are still held exactly.
 constexpr long kMaxWrittenExponent = 100000;
 
-// A rational, canonical (lowest terms, positive denominator). Zero has no sign.
+// A rational, canonical (lowest terms, positive denominator). Zero has no sign, and costs no
+// allocation until it is written to: a line's sums hold mostly zeros.
 class ExactNumber {
  public:
-  ExactNumber();  // zero
+  ExactNumber() = default;  // zero
   ExactNumber(const ExactNumber& other);
   ExactNumber(ExactNumber&& other) noexcept;
   ExactNumber& operator=(const ExactNumber& other);
@@ -33,11 +34,13 @@ class ExactNumber {
   // The bits of the numerator and the denominator together: what the value costs to hold.
   std::size_t Bits() const;
 
-  const fmpq* Get() const { return value_; }
-  fmpq* Get() { return value_; }
+  // A zero never written to reads as a zero shared by all of them.
+  mpq_srcptr Get() const;
+  mpq_ptr Get();
 
  private:
-  fmpq_t value_;
+  bool held_ = false;  // value_ is initialised; when not, the value is zero
+  mpq_t value_;
 };
 
 enum class ExactNumberError {

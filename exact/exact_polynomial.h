@@ -4,9 +4,8 @@
 #ifndef TORNAL_EXACT_EXACT_POLYNOMIAL_H_
 #define TORNAL_EXACT_EXACT_POLYNOMIAL_H_
 
-#include <flint/fmpq_poly.h>
-
 #include <cstddef>
+#include <vector>
 
 #include "exact/exact_number.h"
 
@@ -14,12 +13,7 @@ namespace tornal {
 
 class ExactPolynomial {
  public:
-  ExactPolynomial();  // zero
-  ExactPolynomial(const ExactPolynomial& other);
-  ExactPolynomial(ExactPolynomial&& other) noexcept;
-  ExactPolynomial& operator=(const ExactPolynomial& other);
-  ExactPolynomial& operator=(ExactPolynomial&& other) noexcept;
-  ~ExactPolynomial();
+  ExactPolynomial() = default;  // zero
 
   static ExactPolynomial Constant(const ExactNumber& value);
   static ExactPolynomial PowerOfX(unsigned power);
@@ -34,9 +28,10 @@ class ExactPolynomial {
   // Requires: power >= 0.
   void SetCoefficient(long power, const ExactNumber& value);
 
-  // The bits of the largest numerator and of the common denominator together. A sum's height
-  // is at most the two heights added plus one, a product's the two added plus the bits of
-  // the shorter length, a power's the exponent times the height and the bits of the length.
+  // The bits of the largest numerator over the least common denominator and of that
+  // denominator together. A sum's height is at most the two heights added plus one, a
+  // product's the two added plus the bits of the shorter length, a power's the exponent times
+  // the height and the bits of the length.
   std::size_t HeightBits() const;
 
   ExactPolynomial& operator+=(const ExactPolynomial& other);
@@ -46,7 +41,10 @@ class ExactPolynomial {
   ExactPolynomial Power(unsigned exponent) const;
 
  private:
-  fmpq_poly_t value_;
+  // Drops the zeros at the top, so that the last coefficient held is the leading one.
+  void Trim();
+
+  std::vector<ExactNumber> coef_;  // in increasing powers
 };
 
 }  // namespace tornal

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <flint/fmpq.h>
+#include <gmp.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -18,9 +19,11 @@ namespace tornal {
 namespace {
 
 std::string Fraction(const ExactNumber& value) {
-  char* text = fmpq_get_str(nullptr, 10, value.Get());
+  char* text = mpq_get_str(nullptr, 10, value.Get());
   std::string fraction(text);
-  flint_free(text);
+  void (*release)(void*, std::size_t) = nullptr;
+  mp_get_memory_functions(nullptr, nullptr, &release);
+  release(text, fraction.size() + 1);
   return fraction;
 }
 

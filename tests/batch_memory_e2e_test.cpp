@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -14,6 +15,12 @@
 
 namespace tornal {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kGrowthKiB = 4096;
+#else
+constexpr long kGrowthKiB = 1024;
+#endif
 
 struct CountedRun {
   bool exited = false;
@@ -28,6 +35,13 @@ CountedRun RunOnFile(const std::string& path) {
   if (pipe2(out, O_CLOEXEC) != 0) return run;
   const pid_t pid = fork();
   if (pid == 0) {
+    // Under AddressSanitizer, freed blocks are held back by design (its quarantine, 256 MB):
+    // what is measured is the program's own memory.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string asan = std::string(options != nullptr ? options : "") +
+                             (options != nullptr && *options != '\0' ? ":" : "") +
+                             "quarantine_size_mb=0";
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
     dup2(out[1], STDOUT_FILENO);
     execl(TORNAL_BINARY, TORNAL_BINARY, "--batch", path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -70,8 +84,9 @@ TEST(BatchMemoryTest, AMillionLinesInFlatMemory) {
   EXPECT_EQ(large.status, 0);
   // The header, a root for x - 1 and two for x^2 - 2.
   EXPECT_EQ(large.lines, 1 + kMany / 2 * 3);
-  // Keeping the input would take 6 MB, keeping the output 60 MB.
-  EXPECT_LE(large.maxRssKiB, small.maxRssKiB + 1024)
+  // Keeping the input would take 6 MB, keeping the output 60 MB. The sanitizer's allocator
+  // takes some of its own as the run goes on, without quarantine too.
+  EXPECT_LE(large.maxRssKiB, small.maxRssKiB + kGrowthKiB)
       << "a thousand lines: " << small.maxRssKiB << " KiB";
 }
 

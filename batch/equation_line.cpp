@@ -3,14 +3,18 @@
 // straight to long double.
 #include "batch/equation_line.h"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/expression_line.h"
 #include "batch/line_text.h"
 #include "batch/message_quote.h"
+#include "exact/exact_number.h"
+#include "exact/exact_text.h"
 #include "number_text/numbers.h"
 
 namespace tornal {
@@ -62,14 +66,44 @@ NumberRead ReadNumber(std::string_view field, std::size_t i, bool syntax) {
   } else {
     value = ParseReal(field, kLineNumberForms);
     if (value) return {value, std::string()};
-    what = "number too large ";
+    // Beyond long double: held exactly, where the exponent is within what a line may cost.
+    if (ReadExactNumber(field).error == ExactNumberError::kNone) return {HUGE_VALL, {}};
+    what = "exponent beyond " + std::to_string(kMaxWrittenExponent) + " ";
   }
   return {std::nullopt, ColumnMessage(i, what + QuoteForMessage(std::string(field)))};
+}
+
+// An optional sign and at most 18 digits: exact in 64 bits, so no exact reading is needed.
+bool IsShortInteger(std::string_view field) {
+  const std::size_t sign = IsSign(field[0]) ? 1 : 0;
+  if (field.size() == sign || field.size() - sign > 18) return false;
+  for (std::size_t k = sign; k < field.size(); ++k) {
+    if (field[k] < '0' || field[k] > '9') return false;
+  }
+  return true;
+}
+
+// Whether the value read is the number written, exactly.
+bool ReadExactly(std::string_view field, long double value) {
+  if (IsShortInteger(field)) return true;
+  return std::isfinite(value) && SameValue(ReadExactNumber(field).value, ExactNumberOf(value));
+}
+
+// The fields' numbers exactly, lowest power first, the zeros above the leading one dropped.
+std::vector<std::string> ExactCoefficients(const std::vector<std::string_view>& fields) {
+  std::vector<std::string> exact;
+  for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+    exact.push_back(RationalText(ReadExactNumber(*field).value));
+  }
+  while (!exact.empty() && exact.back() == "0") exact.pop_back();
+  return exact;
 }
 
 EquationLine ReadCoefficients(std::string_view line) {
   long double written[kMaxLineCoefficients] = {};
   int count = 0;
+  bool exactly = true;
+  bool beyondRange = false;
   for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
     std::size_t end = i;
     while (end < line.size() && !IsBlank(line[end])) ++end;
@@ -82,12 +116,26 @@ EquationLine ReadCoefficients(std::string_view line) {
     const std::size_t length = NumberLength(field.substr(sign), kLineNumberForms);
     const NumberRead number = ReadNumber(field, i, length > 0 && sign + length == field.size());
     if (!number.value) return LineError(number.message);
+    beyondRange = beyondRange || std::isinf(*number.value);
+    exactly = exactly && ReadExactly(field, *number.value);
     written[count++] = *number.value;
     i = AfterBlanks(line, end);
   }
   long double coef[kMaxLineCoefficients] = {};
   for (int k = 0; k < count; ++k) coef[count - 1 - k] = written[k];
-  return LineEquation(coef);
+  if (exactly) return LineEquation(coef);
+  // Read again, exactly: only lines whose numbers 80 bits do not hold pay for it.
+  std::vector<std::string_view> fields;
+  for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
+    std::size_t end = i;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    fields.push_back(line.substr(i, end - i));
+    i = AfterBlanks(line, end);
+  }
+  EquationLine read =
+      beyondRange ? EquationLine{LineKind::kEquation, {}, {}, {}, true} : LineEquation(coef);
+  read.exact = ExactCoefficients(fields);
+  return read;
 }
 
 }  // namespace

@@ -63,6 +63,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -83,6 +84,12 @@ struct EquationLine {
   // text quoted by QuoteForMessage, e.g. `column 7: bad number "1.2.3"`. No line end, no
   // program name.
   std::string message;
+  // kEquation, where `equation` is not exactly the line's polynomial (a number rounded to 80
+  // bits, or beyond their range): the line's coefficients exactly, as rational text ("p/q"),
+  // lowest power first, without zeros above the leading one. Empty where `equation` is exact.
+  std::vector<std::string> exact;
+  // A coefficient beyond the range of long double: `equation` holds nothing to solve.
+  bool beyondRange = false;
 };
 
 // line holds no line feed; any byte may stand in it.

@@ -15,6 +15,7 @@
 #include "batch/message_quote.h"
 #include "exact/exact_number.h"
 #include "exact/exact_polynomial.h"
+#include "exact/exact_text.h"
 #include "number_text/numbers.h"
 #include "number_text/quote.h"
 
@@ -376,8 +377,12 @@ class ExpressionReader {
     }
   }
 
+  // Each coefficient rounded once; where one is not exactly its long double, the exact ones
+  // go with the line, and where one is beyond long double, only they do.
   EquationLine Rounded(const CoefficientSums& equation) const {
     long double coef[kMaxLineCoefficients] = {};
+    bool exactly = true;
+    bool beyondRange = false;
     for (int power = kMaxDegree; power >= 0; --power) {
       if (equation.coef[power].IsZero()) {
         const bool negative = zeroSigns_[kLeft][power] == ZeroSign::kNegative &&
@@ -386,13 +391,18 @@ class ExpressionReader {
         continue;
       }
       coef[power] = NearestLongDouble(equation.coef[power]);
-      if (std::isinf(coef[power])) {
-        return LineError(ColumnMessage(
-            lastColumn_[power],
-            "the terms in x^" + std::to_string(power) + " add up beyond the largest number"));
-      }
+      beyondRange = beyondRange || std::isinf(coef[power]);
+      exactly = exactly && !std::isinf(coef[power]) &&
+                SameValue(equation.coef[power], ExactNumberOf(coef[power]));
     }
-    return LineEquation(coef);
+    if (exactly) return LineEquation(coef);
+    EquationLine read =
+        beyondRange ? EquationLine{LineKind::kEquation, {}, {}, {}, true} : LineEquation(coef);
+    for (int power = 0; power <= kMaxDegree; ++power) {
+      read.exact.push_back(RationalText(equation.coef[power]));
+    }
+    while (!read.exact.empty() && read.exact.back() == "0") read.exact.pop_back();
+    return read;
   }
 
   std::string_view line_;

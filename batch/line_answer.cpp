@@ -10,14 +10,16 @@ namespace tornal {
 namespace {
 
 // The isolation's roots as rows, an m-fold root m times, their test letters judged as the
-// dialogue judges its roots, on the values as written.
-void AppendIsolated(const RecordWriter& writer, const RecordPlace& place,
-                    const CertifiedAnswer& certified, const IsolatedRoots& isolated,
-                    std::string& record) {
+// dialogue judges its roots, on the values as written, against the equation in 80 bits
+// (none where it is beyond their range: 'E').
+void AppendIsolated(const RecordWriter& writer, const RecordPlace& place, int degree,
+                    const Polynomial* rounded, const IsolatedRoots& isolated, std::string& record) {
   std::vector<RootRow> rows;
-  const auto row = [&certified](const IsolatedRoot& root) {
-    const char test = TestLetter(certified.solved, std::strtold(root.re.c_str(), nullptr),
-                                 std::strtold(root.im.c_str(), nullptr));
+  const auto row = [rounded](const IsolatedRoot& root) {
+    const char test = rounded == nullptr
+                          ? 'E'
+                          : TestLetter(*rounded, std::strtold(root.re.c_str(), nullptr),
+                                       std::strtold(root.im.c_str(), nullptr));
     return RootRow{root.re,           root.im, root.radius,
                    root.multiplicity, test,    MethodTag(RootMethod::kIsolation)};
   };
@@ -32,9 +34,29 @@ void AppendIsolated(const RecordWriter& writer, const RecordPlace& place,
     }
     if (pair) ++i;
   }
-  writer.AppendRows(record, place,
-                    {certified.solved.degree, OutcomeName(Outcome::kSolved), rows.data(),
-                     static_cast<int>(rows.size())});
+  writer.AppendRows(
+      record, place,
+      {degree, OutcomeName(Outcome::kSolved), rows.data(), static_cast<int>(rows.size())});
+}
+
+// A line whose numbers 80 bits do not hold exactly: the isolation answers the polynomial as
+// written. Returns false where it cannot, leaving the record empty.
+bool AnswerExactly(const Answering& answering, const RecordPlace& place, const EquationLine& read,
+                   const Polynomial* rounded, LineAnswer& answer) {
+  const int degree = static_cast<int>(read.exact.size()) - 1;
+  if (degree <= 0) {
+    const Outcome outcome = degree < 0 ? Outcome::kZeroPolynomial : Outcome::kNonzeroConstant;
+    answering.writer.AppendRows(answer.record, place,
+                                {degree < 0 ? 0 : degree, OutcomeName(outcome), nullptr, 0});
+    return true;
+  }
+  const Asked& asked = answering.asked;
+  const RootSet which = asked.realOnly ? RootSet::kRealOnly : RootSet::kAll;
+  const std::optional<IsolatedRoots> isolated =
+      answering.isolation.Isolate({read.exact, asked.digits, which});
+  if (!isolated || !isolated->complete) return false;
+  AppendIsolated(answering.writer, place, degree, rounded, *isolated, answer.record);
+  return true;
 }
 
 }  // namespace
@@ -53,6 +75,21 @@ void AnswerLine(const Answering& answering, const RecordPlace& place, const std:
     RefuseLine(answering.writer, place, read.message, answer);
     return;
   }
+  if (!read.exact.empty() || read.beyondRange) {
+    if (AnswerExactly(answering, place, read, read.beyondRange ? nullptr : &read.equation,
+                      answer)) {
+      return;
+    }
+    if (read.beyondRange) {
+      RefuseLine(answering.writer, place,
+                 "a coefficient is beyond the 80-bit range, and the exact isolation cannot "
+                 "answer: " +
+                     (answering.isolation.error().empty() ? std::string("its precision ceiling")
+                                                          : answering.isolation.error()),
+                 answer);
+      return;
+    }
+  }
   const CertifiedAnswer certified = CertifyEquation(read.equation, answering.effort);
   if (certified.outcome == Outcome::kNonFiniteCoefficient) {
     RefuseLine(answering.writer, place, "a coefficient is not finite", answer);
@@ -64,7 +101,8 @@ void AnswerLine(const Answering& answering, const RecordPlace& place, const std:
     const std::optional<IsolatedRoots> isolated =
         answering.isolation.Isolate(RequestFor(certified.solved, asked.digits, which));
     if (isolated && isolated->complete) {
-      AppendIsolated(answering.writer, place, certified, *isolated, answer.record);
+      AppendIsolated(answering.writer, place, certified.solved.degree, &certified.solved, *isolated,
+                     answer.record);
       return;
     }
   }

@@ -194,7 +194,6 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
       {"x + 1e+", "column 5: bad number \"1e+\""},
       {"0x1e-3 x", "column 1: bad number \"0x1e-3\""},
       {"x + .", "column 5: bad number \".\""},
-      {"1 -0x1p16384", "column 3: number too large \"-0x1p16384\""},
       {"1" + std::string(4096, '0'),
        "column 1: number longer than 4096 characters \"1" + std::string(63, '0') + "...\""},
       // Exponents beyond what one number may cost, in the expression form.
@@ -257,15 +256,6 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
       {"x\xFF", "column 2: expected +, - or =, found \"\\xFF\""},
       {"1 2\xC2\xA0" "3", "column 3: bad number \"2\" U+00A0 \"3\""},
       {"1 \xE2\x88\x92" "3", "column 3: bad number U+2212 \"3\""},
-      // Coefficients beyond the range once expanded, at the last term of their power.
-      {"1e4932x + 1e4932 x", "column 11: the terms in x^1 add up beyond the largest number"},
-      {"-1e4932 - 1e4932 = 0", "column 11: the terms in x^0 add up beyond the largest number"},
-      {"1e5000 x", "column 1: the terms in x^1 add up beyond the largest number"},
-      {"(1e2467x - 1)^2", "column 1: the terms in x^2 add up beyond the largest number"},
-      {"x^2 = -1e4932 - 1e4932 - x",
-       "column 17: the terms in x^0 add up beyond the largest number"},
-      {"0x1.ffffffffffffffffp16383 x",
-       "column 1: the terms in x^1 add up beyond the largest number"},
       // The bounds on what one line costs: nesting, and the size of exact values.
       {std::string(101, '(') + "x" + std::string(101, ')'),
        "column 101: parentheses nested deeper than 100"},
@@ -280,6 +270,40 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
     const EquationLine read = ReadEquationLine(c.line);
     ASSERT_EQ(read.kind, LineKind::kError);
     EXPECT_EQ(read.message, c.message);
+  }
+}
+
+// Where 80 bits do not hold the line's numbers, the numbers go with the line exactly (lowest
+// power first); beyond their range only those do. Exact lines carry nothing more.
+TEST(ReadEquationLineTest, NumbersHeldExactlyWhere80BitsFallShort) {
+  struct Case {
+    std::string line;
+    bool beyondRange;
+    std::vector<std::string> exact;
+  };
+  const std::string tenTo5000 = "1" + std::string(5000, '0');
+  const Case cases[] = {
+      // Exact in 80 bits: integers, binary fractions, hexadecimal of 64 bits.
+      {"1 -3 2", false, {}},
+      {"0.5 0.25 0x1.8p-3", false, {}},
+      {"(x - 0.5)^2", false, {}},
+      // Rounded: decimals, hexadecimal beyond 64 bits, a value too small for 80 bits.
+      {"1 -0.2 0.01", false, {"1/100", "-1/5", "1"}},
+      {"(x - 0.1)^2", false, {"1/100", "-1/5", "1"}},
+      {"0x1.00000000000000008p0 1", false, {"1", "36893488147419103233/36893488147419103232"}},
+      {"1e-5000 0 1", false, {"1", "0", "1/" + tenTo5000}},
+      {"1e-5000 x^5 + x^4 - x^2", false, {"0", "0", "-1", "0", "1", "1/" + tenTo5000}},
+      // Beyond the range, in either form.
+      {"1 1e5000", true, {tenTo5000, "1"}},
+      {"x - 1e5000", true, {"-" + tenTo5000, "1"}},
+      {"1e4932x + 1e4932 x", true, {"0", "2" + std::string(4932, '0')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    const EquationLine read = ReadEquationLine(c.line);
+    ASSERT_EQ(read.kind, LineKind::kEquation) << read.message;
+    EXPECT_EQ(read.beyondRange, c.beyondRange);
+    EXPECT_EQ(read.exact, c.exact);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/expression_line.h"
 #include "batch/line_text.h"
@@ -67,32 +68,29 @@ NumberRead ReadNumber(std::string_view field, std::size_t i, bool syntax) {
   return {std::nullopt, ColumnMessage(i, what + QuoteForMessage(std::string(field)))};
 }
 
-EquationLine ReadCoefficients(std::string_view line) {
-  long double written[kMaxLineCoefficients] = {};
-  int count = 0;
+EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
+  std::vector<long double> written;
+  const std::size_t most = static_cast<std::size_t>(maxDegree) + 1;
   for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
     std::size_t end = i;
     while (end < line.size() && !IsBlank(line[end])) ++end;
-    if (count == kMaxLineCoefficients) {
-      return LineError(
-          ColumnMessage(i, "more than " + std::to_string(kMaxLineCoefficients) + " coefficients"));
+    if (written.size() == most) {
+      return LineError(ColumnMessage(i, "more than " + std::to_string(most) + " coefficients"));
     }
     const std::string_view field = line.substr(i, end - i);
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;
     const std::size_t length = NumberLength(field.substr(sign), kLineNumberForms);
     const NumberRead number = ReadNumber(field, i, length > 0 && sign + length == field.size());
     if (!number.value) return LineError(number.message);
-    written[count++] = *number.value;
+    written.push_back(*number.value);
     i = AfterBlanks(line, end);
   }
-  long double coef[kMaxLineCoefficients] = {};
-  for (int k = 0; k < count; ++k) coef[count - 1 - k] = written[k];
-  return LineEquation(coef);
+  return LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
 }
 
 }  // namespace
 
-EquationLine ReadEquationLine(std::string_view line) {
+EquationLine ReadEquationLine(std::string_view line, int maxDegree) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t first = AfterBlanks(line, 0);
   if (first == line.size() || line[first] == '#') {
@@ -100,8 +98,8 @@ EquationLine ReadEquationLine(std::string_view line) {
     skipped.kind = LineKind::kSkipped;
     return skipped;
   }
-  if (IsExpression(line)) return ReadExpressionLine(line);
-  return ReadCoefficients(line);
+  if (IsExpression(line)) return ReadExpressionLine(line, maxDegree);
+  return ReadCoefficients(line, maxDegree);
 }
 
 }  // namespace tornal

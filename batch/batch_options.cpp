@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "batch/equation_line.h"
 #include "number_text/quote.h"
 
 namespace tornal {
@@ -96,6 +97,17 @@ const OptionEntry kOptions[] = {
        o.realOnly = true;
        return true;
      }},
+    {'\0', "max-degree", "N", false,
+     "let lines have a degree up to N (30 to 10000; default\n"
+     "30); the time grows with the square of the degree",
+     [](BatchOptions& o, const std::string& v, int) {
+       if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) {
+         return false;
+       }
+       o.maxDegree = std::stoi(v);
+       return o.maxDegree >= kMaxDegree && o.maxDegree <= kMostLineDegree;
+     },
+     "a number from 30 to 10000"},
     {'\0', "jobs", "N", false,
      "answer on N threads (default 1; 0: one per core), the\n"
      "records still in input order",

@@ -41,6 +41,7 @@ struct BatchOptions {
   // Every root's radius at most 10^-digits of its modulus; 0 for as narrow as 64 bits give.
   int digits = 0;
   bool realOnly = false;               // only the real roots, each proven real
+  int maxDegree = kMaxDegree;          // the highest degree a line may have
   std::vector<std::string> equations;  // the -e equations, in order
   // In order; "-" is standard input. Never empty without equations: no file and no -e
   // means standard input.

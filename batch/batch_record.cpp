@@ -4,6 +4,8 @@
 #include "batch/batch_tsv_record.h"
 #include "batch/batch_written_root.h"
 
+#include <vector>
+
 namespace tornal {
 
 const char* OutcomeName(Outcome outcome) {
@@ -25,11 +27,18 @@ const char* OutcomeName(Outcome outcome) {
 
 void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
                                 const CertifiedAnswer& answer, bool realOnly) const {
-  WrittenRoot written[kMaxDegree];
-  RootRow rows[kMaxDegree];
+  AppendRoots(text, place, answer.solved.degree, answer.outcome, answer.roots, answer.count,
+              realOnly);
+}
+
+void RecordWriter::AppendRoots(std::string& text, const RecordPlace& place, int degree,
+                               Outcome outcome, const CertifiedRoot* roots, int total,
+                               bool realOnly) const {
+  std::vector<WrittenRoot> written(static_cast<std::size_t>(total));
+  std::vector<RootRow> rows(static_cast<std::size_t>(total));
   int count = 0;
-  for (int i = 0; i < answer.count; ++i) {
-    const CertifiedRoot& root = answer.roots[i];
+  for (int i = 0; i < total; ++i) {
+    const CertifiedRoot& root = roots[i];
     if (realOnly && root.im != 0) continue;
     const int k = count++;
     written[k] = WriteRoot(root);
@@ -40,7 +49,7 @@ void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
                root.test,
                MethodTag(root.method)};
   }
-  AppendRows(text, place, {answer.solved.degree, OutcomeName(answer.outcome), rows, count});
+  AppendRows(text, place, {degree, OutcomeName(outcome), rows.data(), count});
 }
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers) {

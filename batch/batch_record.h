@@ -67,6 +67,9 @@ class RecordWriter {
   // realOnly: only the roots on the real axis, numbered among themselves.
   void AppendAnswer(std::string& text, const RecordPlace& place, const CertifiedAnswer& answer,
                     bool realOnly = false) const;
+  // As AppendAnswer for roots[0..count) of an equation of any degree.
+  void AppendRoots(std::string& text, const RecordPlace& place, int degree, Outcome outcome,
+                   const CertifiedRoot* roots, int count, bool realOnly) const;
 };
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers);

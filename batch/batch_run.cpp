@@ -64,7 +64,8 @@ class BatchRun {
         streams_(streams),
         writer_(MakeRecordWriter(options.format, options.jsonNumbers)),
         named_(NamesFiles(options)),
-        answering_{*writer_, options.effort, {options.digits, options.realOnly}, isolation_},
+        answering_{*writer_, options.effort, {options.digits, options.realOnly},
+                   options.maxDegree, isolation_},
         pool_(threads),
         window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)) {}
 

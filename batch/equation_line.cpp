@@ -3,6 +3,7 @@
 // straight to long double.
 #include "batch/equation_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -89,27 +90,31 @@ bool ReadExactly(std::string_view field, long double value) {
   return std::isfinite(value) && SameValue(ReadExactNumber(field).value, ExactNumberOf(value));
 }
 
-// The fields' numbers exactly, lowest power first, the zeros above the leading one dropped.
-std::vector<std::string> ExactCoefficients(const std::vector<std::string_view>& fields) {
+// The line's numbers exactly, lowest power first, the zeros above the leading one dropped:
+// read again, so only lines whose numbers 80 bits do not hold pay for it.
+std::vector<std::string> ExactCoefficients(std::string_view line) {
   std::vector<std::string> exact;
-  for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
-    exact.push_back(RationalText(ReadExactNumber(*field).value));
+  for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
+    std::size_t end = i;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    exact.push_back(RationalText(ReadExactNumber(line.substr(i, end - i)).value));
+    i = AfterBlanks(line, end);
   }
+  std::reverse(exact.begin(), exact.end());
   while (!exact.empty() && exact.back() == "0") exact.pop_back();
   return exact;
 }
 
-EquationLine ReadCoefficients(std::string_view line) {
-  long double written[kMaxLineCoefficients] = {};
-  int count = 0;
+EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
+  std::vector<long double> written;
   bool exactly = true;
   bool beyondRange = false;
+  const std::size_t most = static_cast<std::size_t>(maxDegree) + 1;
   for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
     std::size_t end = i;
     while (end < line.size() && !IsBlank(line[end])) ++end;
-    if (count == kMaxLineCoefficients) {
-      return LineError(
-          ColumnMessage(i, "more than " + std::to_string(kMaxLineCoefficients) + " coefficients"));
+    if (written.size() == most) {
+      return LineError(ColumnMessage(i, "more than " + std::to_string(most) + " coefficients"));
     }
     const std::string_view field = line.substr(i, end - i);
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;
@@ -118,29 +123,21 @@ EquationLine ReadCoefficients(std::string_view line) {
     if (!number.value) return LineError(number.message);
     beyondRange = beyondRange || std::isinf(*number.value);
     exactly = exactly && ReadExactly(field, *number.value);
-    written[count++] = *number.value;
+    written.push_back(*number.value);
     i = AfterBlanks(line, end);
   }
-  long double coef[kMaxLineCoefficients] = {};
-  for (int k = 0; k < count; ++k) coef[count - 1 - k] = written[k];
-  if (exactly) return LineEquation(coef);
-  // Read again, exactly: only lines whose numbers 80 bits do not hold pay for it.
-  std::vector<std::string_view> fields;
-  for (std::size_t i = AfterBlanks(line, 0); i < line.size();) {
-    std::size_t end = i;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    fields.push_back(line.substr(i, end - i));
-    i = AfterBlanks(line, end);
-  }
-  EquationLine read =
-      beyondRange ? EquationLine{LineKind::kEquation, {}, {}, {}, true} : LineEquation(coef);
-  read.exact = ExactCoefficients(fields);
+  if (exactly) return LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
+  EquationLine read{};
+  read.kind = LineKind::kEquation;
+  read.beyondRange = beyondRange;
+  if (!beyondRange) read = LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
+  read.exact = ExactCoefficients(line);
   return read;
 }
 
 }  // namespace
 
-EquationLine ReadEquationLine(std::string_view line) {
+EquationLine ReadEquationLine(std::string_view line, int maxDegree) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t first = AfterBlanks(line, 0);
   if (first == line.size() || line[first] == '#') {
@@ -148,8 +145,8 @@ EquationLine ReadEquationLine(std::string_view line) {
     skipped.kind = LineKind::kSkipped;
     return skipped;
   }
-  if (IsExpression(line)) return ReadExpressionLine(line);
-  return ReadCoefficients(line);
+  if (IsExpression(line)) return ReadExpressionLine(line, maxDegree);
+  return ReadCoefficients(line, maxDegree);
 }
 
 }  // namespace tornal

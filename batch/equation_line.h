@@ -6,8 +6,8 @@
 //  - Skipped: empty, only blanks, or a '#' as the first character after any blanks.
 //  - Coefficient form, when the line before any '#' has none of x X * ^ = ( ) (the x or X of
 //    a hexadecimal number's "0x" aside): numbers in decreasing powers separated by blanks,
-//    "1 -3 6 -12 8"; 1 to 31 of them, the degree one less than their count. Read straight to
-//    long double; a '#' here is a bad number.
+//    "1 -3 6 -12 8"; 1 to D + 1 of them, the degree one less than their count. Read straight
+//    to long double; a '#' here is a bad number.
 //  - Expression form, every other line: a polynomial in x, optionally "=" and another one,
 //    optionally a comment from '#' to the end of the line:
 //      "x^3 - 2x + 1", "(x-1)^3 (x^2+1)", "2*x**2 = 1 - x", "x² − 1  # unit roots"
@@ -17,7 +17,7 @@
 //      signed  an optional sign, then a factor; so one sign may follow any operator:
 //              "x^2 + -4", "2*-x", "= -1"
 //      factor  a number, x or "(" sum ")", with an optional power: "^" or "**" and decimal
-//              digits, or superscript digits ⁰¹²³⁴⁵⁶⁷⁸⁹ ("x³⁰"); a power from 0 to 30
+//              digits, or superscript digits ⁰¹²³⁴⁵⁶⁷⁸⁹ ("x³⁰"); a power from 0 to D
 //              (leading zeros allowed, no sign), binding closer than a sign: -x^2 = -(x^2)
 //    Parentheses nest up to 100 deep; blanks may stand between any two tokens and are needed
 //    nowhere. The variable is a lowercase x: "X" is an error.
@@ -34,21 +34,22 @@
 // letters (but x and X), digits, points, underscores and a sign after e, E, p or P, so
 // "1.2.3", "2e", "12abc" and "0x1e-3" are bad numbers rather than a number and what follows.
 // A coefficient that is not finite is an error; zero leading coefficients lower the degree,
-// as in the dialogue.
+// as in the dialogue. D is the highest degree the run lets a line have: 30, the engine's, or
+// up to kMostLineDegree where --max-degree asks.
 //
 // The messages, after "column N: ":
 //   bad number T                            not a number, or a sign without one
 //   number too large T                      coefficient form: beyond long double's range
 //   number longer than 4096 characters T
 //   exponent beyond 100000 T                expression form: what one number may cost
-//   more than 31 coefficients
+//   more than D + 1 coefficients
 //   expected a number, x or "(", found T    where a factor starts
-//   expected a power from 0 to 30, found T
+//   expected a power from 0 to D, found T
 //   expected +, - or =, found T             after a term, on the left
 //   expected +, - or ")", found T           after a term, in parentheses
 //   expected +, - or the end of the line, found T    after a term, on the right
-//   the power takes the degree past 30      at the power
-//   the product takes the degree past 30    at the factor
+//   the power takes the degree past D       at the power
+//   the product takes the degree past D     at the factor
 //   parentheses nested deeper than 100      at the '('
 //   the exact values grow past the bound of one line
 //                                           a value over 2 MiB, or a line's work past its
@@ -69,6 +70,10 @@
 
 namespace tornal {
 
+// The highest degree a run may let its lines have (--max-degree): the answer takes seconds
+// there, and a line of 1 MiB holds that many coefficients of up to a hundred characters.
+constexpr int kMostLineDegree = 10000;
+
 enum class LineKind {
   kSkipped,   // blank or a comment
   kEquation,  // equation holds the line's polynomial
@@ -77,9 +82,12 @@ enum class LineKind {
 
 struct EquationLine {
   LineKind kind;
-  // kEquation: degree is the highest power with a nonzero coefficient, 0 when every
-  // coefficient is zero; every slot above the degree is +0.
+  // kEquation of degree 30 or less: degree is the highest power with a nonzero coefficient,
+  // 0 when every coefficient is zero; every slot above the degree is +0.
   Polynomial equation;
+  // kEquation of a higher degree: its coefficients, lowest power first, the last one nonzero;
+  // empty for every other line, whose equation is in `equation`.
+  std::vector<long double> longEquation;
   // kError: the column (counted in bytes from 1) and what is wrong there, with the offending
   // text quoted by QuoteForMessage, e.g. `column 7: bad number "1.2.3"`. No line end, no
   // program name.
@@ -92,8 +100,9 @@ struct EquationLine {
   bool beyondRange = false;
 };
 
-// line holds no line feed; any byte may stand in it.
-EquationLine ReadEquationLine(std::string_view line);
+// line holds no line feed; any byte may stand in it. Requires: kMaxDegree <= maxDegree <=
+// kMostLineDegree.
+EquationLine ReadEquationLine(std::string_view line, int maxDegree = kMaxDegree);
 
 }  // namespace tornal
 

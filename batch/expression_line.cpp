@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "batch/line_text.h"
 #include "batch/message_quote.h"
@@ -31,8 +32,6 @@ constexpr std::size_t kMaxValueBits = std::size_t{1} << 24;
 // the bits of its result, multiplying large numbers costing more a bit than adding them.
 constexpr std::size_t kMaxLineCost = std::size_t{1} << 31;
 constexpr std::size_t kMultiplyWeight = 8;
-// Bits of the length of any polynomial here, 31 coefficients at most.
-constexpr std::size_t kLengthBits = 5;
 
 // U+2212 MINUS SIGN, which typesetting and word processors write.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
@@ -52,19 +51,40 @@ struct Product {
   ExactPolynomial value;
   bool negative = false;    // an odd count of minus signs, those in parentheses aside
   bool monomial = true;     // numbers and powers of x only, no parentheses
-  int power = 0;            // the power of x a monomial has, up to kMaxDegree
+  int power = 0;            // the power of x a monomial has, up to the line's highest degree
   bool bareNumber = false;  // a number without a power, which x may follow without '*'
 };
 
 // A sum of terms, one exact coefficient for each power, so that a term costs only the
-// coefficients it has, however many terms came before it.
+// coefficients it has, however many terms came before it; as long as its highest power.
 struct CoefficientSums {
-  ExactNumber coef[kMaxLineCoefficients];
+  std::vector<ExactNumber> coef;
+
+  ExactNumber& At(long power) {
+    if (coef.size() <= static_cast<std::size_t>(power)) coef.resize(power + 1);
+    return coef[power];
+  }
 };
+
+// The bits of count, the length of a polynomial a product's height grows by.
+std::size_t BitsOf(std::size_t count) {
+  std::size_t bits = 0;
+  for (; count > 0; count >>= 1) ++bits;
+  return bits;
+}
+
+// The decimal digits of a power.
+int DigitsOf(int power) { return static_cast<int>(std::to_string(power).size()); }
 
 class ExpressionReader {
  public:
-  explicit ExpressionReader(std::string_view line) : line_(line) {}
+  ExpressionReader(std::string_view line, int maxDegree)
+      : line_(line),
+        maxDegree_(maxDegree),
+        lengthBits_(BitsOf(static_cast<std::size_t>(maxDegree) + 1)),
+        zeroSigns_{std::vector<ZeroSign>(maxDegree + 1, ZeroSign::kUnwritten),
+                   std::vector<ZeroSign>(maxDegree + 1, ZeroSign::kUnwritten)},
+        lastColumn_(maxDegree + 1, 0) {}
 
   // The right side's terms are taken from the left's as they come.
   EquationLine Read() {
@@ -154,7 +174,7 @@ class ExpressionReader {
       for (long power = 0; power <= term->value.Degree(); ++power) {
         if (term->value.CoefficientIsZero(power)) continue;
         const ExactNumber coef = term->value.Coefficient(power);
-        ExactNumber& sum = sums.coef[power];
+        ExactNumber& sum = sums.At(power);
         const std::size_t size = sum.Bits() + coef.Bits() + 1;
         if (!Afford(size, size, column)) return false;
         if (side == kRight) {
@@ -226,7 +246,7 @@ class ExpressionReader {
     } else {
       return base;
     }
-    if (!power) return Fail(Expected("a power from 0 to " + std::to_string(kMaxDegree)));
+    if (!power) return Fail(Expected("a power from 0 to " + std::to_string(maxDegree_)));
     if (!Raise(*base, *power, column)) return std::nullopt;
     return base;
   }
@@ -244,8 +264,10 @@ class ExpressionReader {
       if (!ReadSum(depth + 1, kInParentheses, sums)) return std::nullopt;
       if (!At(")")) return Fail(Expected("+, - or \")\""));
       ++i_;
-      for (int power = 0; power <= kMaxDegree; ++power) {
-        if (!sums.coef[power].IsZero()) primary.value.SetCoefficient(power, sums.coef[power]);
+      for (std::size_t power = 0; power < sums.coef.size(); ++power) {
+        if (!sums.coef[power].IsZero()) {
+          primary.value.SetCoefficient(static_cast<long>(power), sums.coef[power]);
+        }
       }
       primary.monomial = false;
     } else if (At("x")) {
@@ -285,20 +307,20 @@ class ExpressionReader {
     return std::move(read.value);
   }
 
-  // Decimal digits from 0 to kMaxDegree, leading zeros allowed; the column stays on them
-  // when they are not.
+  // Decimal digits from 0 to the highest degree, leading zeros allowed; the column stays on
+  // them when they are not.
   std::optional<int> ReadPower() {
     const std::size_t end = WordEnd(line_, i_);
     std::size_t i = i_;
     while (i < end && line_[i] == '0') ++i;
-    // Two significant digits hold every power allowed.
-    if (end == i_ || end - i > 2) return std::nullopt;
+    // The highest degree's digits hold every power allowed.
+    if (end == i_ || end - i > static_cast<std::size_t>(DigitsOf(maxDegree_))) return std::nullopt;
     int power = 0;
     for (; i < end; ++i) {
       if (line_[i] < '0' || line_[i] > '9') return std::nullopt;
       power = power * 10 + (line_[i] - '0');
     }
-    if (power > kMaxDegree) return std::nullopt;
+    if (power > maxDegree_) return std::nullopt;
     i_ = end;
     return power;
   }
@@ -310,7 +332,7 @@ class ExpressionReader {
     int power = 0;
     for (std::optional<int> digit; (digit = SuperscriptAt(i, length)); i += length) {
       power = power * 10 + *digit;
-      if (power > kMaxDegree) return std::nullopt;
+      if (power > maxDegree_) return std::nullopt;
     }
     i_ = i;
     return power;
@@ -323,28 +345,28 @@ class ExpressionReader {
 
   bool Multiply(Product& product, const Product& factor, std::size_t column) {
     if (!product.value.IsZero() && !factor.value.IsZero() &&
-        product.value.Degree() + factor.value.Degree() > kMaxDegree) {
+        product.value.Degree() + factor.value.Degree() > maxDegree_) {
       Fail(
-          ColumnMessage(column, "the product takes the degree past " + std::to_string(kMaxDegree)));
+          ColumnMessage(column, "the product takes the degree past " + std::to_string(maxDegree_)));
       return false;
     }
     // The result has at most as many nonzero coefficients as pairs of nonzero ones.
     const long length = std::min(product.value.Degree() + factor.value.Degree() + 1,
                                  product.value.NonzeroCount() * factor.value.NonzeroCount());
     const std::size_t size = static_cast<std::size_t>(std::max(length, 1L)) *
-                             (product.value.HeightBits() + factor.value.HeightBits() + kLengthBits);
+                             (product.value.HeightBits() + factor.value.HeightBits() + lengthBits_);
     if (!Afford(size, kMultiplyWeight * size, column)) return false;
     product.value *= factor.value;
     product.negative = product.negative != factor.negative;
     product.power += factor.power;
-    product.monomial = product.monomial && factor.monomial && product.power <= kMaxDegree;
+    product.monomial = product.monomial && factor.monomial && product.power <= maxDegree_;
     product.bareNumber = false;
     return true;
   }
 
   bool Raise(Product& base, int power, std::size_t column) {
-    if (base.value.Degree() * power > kMaxDegree) {
-      Fail(ColumnMessage(column, "the power takes the degree past " + std::to_string(kMaxDegree)));
+    if (base.value.Degree() * power > maxDegree_) {
+      Fail(ColumnMessage(column, "the power takes the degree past " + std::to_string(maxDegree_)));
       return false;
     }
     const std::size_t exponent = static_cast<std::size_t>(power);
@@ -352,7 +374,7 @@ class ExpressionReader {
     const std::size_t length = base.value.NonzeroCount() > 1
                                    ? static_cast<std::size_t>(base.value.Degree()) * exponent + 1
                                    : 1;
-    const std::size_t size = length * (exponent * (base.value.HeightBits() + kLengthBits) + 2);
+    const std::size_t size = length * (exponent * (base.value.HeightBits() + lengthBits_) + 2);
     if (!Afford(size, kMultiplyWeight * size, column)) return false;
     base.value = base.value.Power(static_cast<unsigned>(power));
     base.negative = base.negative && power % 2 == 1;
@@ -377,13 +399,15 @@ class ExpressionReader {
     }
   }
 
-  // Each coefficient rounded once; where one is not exactly its long double, the exact ones
-  // go with the line, and where one is beyond long double, only they do.
-  EquationLine Rounded(const CoefficientSums& equation) const {
-    long double coef[kMaxLineCoefficients] = {};
+  // The one rounding of the exact sums, the last step: the exact coefficients are in
+  // `equation` until here. Where one is not exactly its long double, the exact ones go with
+  // the line, and where one is beyond long double, only they do.
+  EquationLine Rounded(CoefficientSums& equation) const {
+    equation.At(maxDegree_);
+    std::vector<long double> coef(maxDegree_ + 1);
     bool exactly = true;
     bool beyondRange = false;
-    for (int power = kMaxDegree; power >= 0; --power) {
+    for (int power = maxDegree_; power >= 0; --power) {
       if (equation.coef[power].IsZero()) {
         const bool negative = zeroSigns_[kLeft][power] == ZeroSign::kNegative &&
                               zeroSigns_[kRight][power] != ZeroSign::kNegative;
@@ -395,26 +419,31 @@ class ExpressionReader {
       exactly = exactly && !std::isinf(coef[power]) &&
                 SameValue(equation.coef[power], ExactNumberOf(coef[power]));
     }
-    if (exactly) return LineEquation(coef);
-    EquationLine read =
-        beyondRange ? EquationLine{LineKind::kEquation, {}, {}, {}, true} : LineEquation(coef);
-    for (int power = 0; power <= kMaxDegree; ++power) {
-      read.exact.push_back(RationalText(equation.coef[power]));
-    }
+    if (exactly) return LineEquation(std::move(coef));
+    EquationLine read{};
+    read.kind = LineKind::kEquation;
+    read.beyondRange = beyondRange;
+    if (!beyondRange) read = LineEquation(std::move(coef));
+    for (const ExactNumber& value : equation.coef) read.exact.push_back(RationalText(value));
     while (!read.exact.empty() && read.exact.back() == "0") read.exact.pop_back();
     return read;
   }
 
   std::string_view line_;
+  int maxDegree_;
+  // Bits of the length of any polynomial here, maxDegree_ + 1 coefficients at most.
+  std::size_t lengthBits_;
   std::size_t i_ = 0;
   std::string message_;
   std::size_t spent_ = 0;
-  ZeroSign zeroSigns_[2][kMaxLineCoefficients] = {};
-  std::size_t lastColumn_[kMaxLineCoefficients] = {};
+  std::vector<ZeroSign> zeroSigns_[2];
+  std::vector<std::size_t> lastColumn_;
 };
 
 }  // namespace
 
-EquationLine ReadExpressionLine(std::string_view line) { return ExpressionReader(line).Read(); }
+EquationLine ReadExpressionLine(std::string_view line, int maxDegree) {
+  return ExpressionReader(line, maxDegree).Read();
+}
 
 }  // namespace tornal

@@ -10,8 +10,9 @@
 
 namespace tornal {
 
-// Requires: line is not blank nor a comment, and has no carriage return at its end.
-EquationLine ReadExpressionLine(std::string_view line);
+// Requires: line is not blank nor a comment, and has no carriage return at its end;
+// kMaxDegree <= maxDegree <= kMostLineDegree.
+EquationLine ReadExpressionLine(std::string_view line, int maxDegree);
 
 }  // namespace tornal
 

@@ -32,6 +32,8 @@ class Isolation {
 // The coefficients of an equation read exactly in 80 bits, as the module takes them: each
 // value m·2^k written "m*2^k", lowest power first.
 IsolationRequest RequestFor(const Polynomial& equation, int digits, RootSet which);
+// As above for coef[0..degree] of an equation of any degree.
+IsolationRequest RequestFor(const long double* coef, int degree, int digits, RootSet which);
 
 }  // namespace tornal
 

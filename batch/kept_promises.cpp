@@ -1,6 +1,7 @@
 #include "batch/kept_promises.h"
 
 #include <cmath>
+#include <vector>
 
 #include "number_text/round_trip_digits.h"
 
@@ -21,12 +22,12 @@ bool SafeModulus(const CertifiedRoot& root) {
 }
 
 // An m-fold root the answer can stand for: m copies of one exact value, proven (radius 0).
-bool ProvenMultiple(const CertifiedAnswer& answer, int i) {
-  const CertifiedRoot& root = answer.roots[i];
+bool ProvenMultiple(const CertifiedRoot* roots, int count, int i) {
+  const CertifiedRoot& root = roots[i];
   if (root.radius != 0) return false;
   int copies = 0;
-  for (int j = 0; j < answer.count; ++j) {
-    const CertifiedRoot& other = answer.roots[j];
+  for (int j = 0; j < count; ++j) {
+    const CertifiedRoot& other = roots[j];
     const bool same = other.re == root.re && other.im == root.im;
     if (same && (other.radius != 0 || other.multiplicity != root.multiplicity)) return false;
     copies += same;
@@ -66,22 +67,26 @@ bool NarrowEnough(const CertifiedRoot& root, int digits) {
 }  // namespace
 
 bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
-  Reach reach[kMaxDegree];
-  for (int i = 0; i < answer.count; ++i) {
-    const CertifiedRoot& root = answer.roots[i];
+  return KeepsThePromises(answer.roots, answer.count, asked);
+}
+
+bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked) {
+  std::vector<Reach> reach(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const CertifiedRoot& root = roots[i];
     if (!std::isfinite(root.radius) || !SafeModulus(root) || !NarrowEnough(root, asked.digits)) {
       return false;
     }
-    if (root.multiplicity > 1 && !ProvenMultiple(answer, i)) return false;
+    if (root.multiplicity > 1 && !ProvenMultiple(roots, count, i)) return false;
     // A root off the axis whose disc meets it might be real.
     if (asked.realOnly && root.im != 0 && root.radius >= std::fabs(root.im)) return false;
     reach[i] = ReachOf(root);
   }
-  for (int i = 0; i < answer.count; ++i) {
-    for (int j = i + 1; j < answer.count; ++j) {
-      const bool same = answer.roots[i].re == answer.roots[j].re &&
-                        answer.roots[i].im == answer.roots[j].im && answer.roots[i].radius == 0;
-      if (!same && !WrittenApart(answer.roots[i], reach[i], answer.roots[j], reach[j])) {
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      const bool same = roots[i].re == roots[j].re && roots[i].im == roots[j].im &&
+                        roots[i].radius == 0;
+      if (!same && !WrittenApart(roots[i], reach[i], roots[j], reach[j])) {
         return false;
       }
     }

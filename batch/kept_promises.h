@@ -16,6 +16,8 @@ struct Asked {
 
 // Requires: answer.count >= 1.
 bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked);
+// As above for roots[0..count) of an equation of any degree. Requires: count >= 1.
+bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked);
 
 }  // namespace tornal
 

@@ -24,6 +24,7 @@ struct Answering {
   const RecordWriter& writer;
   Effort effort;
   Asked asked;
+  int maxDegree;  // the highest degree a line may have
   // Where the 64-bit answer falls short of what a record promises; its module is loaded at
   // the first need.
   Isolation& isolation;

@@ -54,4 +54,17 @@ EquationLine LineEquation(const long double (&coef)[kMaxLineCoefficients]) {
   return read;
 }
 
+EquationLine LineEquation(std::vector<long double> coef) {
+  while (coef.size() > 1 && coef.back() == 0) coef.pop_back();
+  if (coef.size() > static_cast<std::size_t>(kMaxLineCoefficients)) {
+    EquationLine read{};
+    read.kind = LineKind::kEquation;
+    read.longEquation = std::move(coef);
+    return read;
+  }
+  long double fixed[kMaxLineCoefficients] = {};
+  for (std::size_t power = 0; power < coef.size(); ++power) fixed[power] = coef[power];
+  return LineEquation(fixed);
+}
+
 }  // namespace tornal

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/equation_line.h"
 #include "engine/engine.h"
@@ -36,6 +37,9 @@ EquationLine LineError(std::string message);
 
 // The coefficients by power, with their degree lowered past zero leading coefficients.
 EquationLine LineEquation(const long double (&coef)[kMaxLineCoefficients]);
+// As above for any number of coefficients: the degree-30 polynomial where the degree is 30
+// or less, the long one beyond.
+EquationLine LineEquation(std::vector<long double> coef);
 
 }  // namespace tornal
 

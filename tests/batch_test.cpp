@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -348,6 +349,29 @@ TEST_F(BatchTest, ReadAndWriteErrors) {
   const BatchResult write = Run({"--batch", "$D/a"}, "", nullptr, &output);
   EXPECT_EQ(write.status, 74);
   EXPECT_EQ(write.err, "tornal: cannot write the output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace tornal
+
+namespace tornal {
+namespace {
+
+// Past degree 30 only where --max-degree lets lines go, and never past 1 MiB a line.
+TEST_F(BatchTest, LongLinesWhereTheMaxDegreeLetsThem) {
+  const BatchResult refused = Run({"--batch", "--no-header", "-e", "x^40 - 1"}, "");
+  EXPECT_EQ(refused.status, 65);
+  const BatchResult answered =
+      Run({"--batch", "--no-header", "--max-degree=40", "-e", "x^40 - 1"}, "");
+  EXPECT_EQ(answered.status, 0);
+  EXPECT_EQ(std::count(answered.out.begin(), answered.out.end(), '\n'), 40);
+  EXPECT_NE(answered.out.find("\t40\tsolved\t1\t-1\t0\t"), std::string::npos) << answered.out;
+  const BatchResult tooLong = Run({"--batch", "--format=json", "--max-degree=10000"},
+                                  std::string(kMaxBatchLineLength + 1, '1') + "\n");
+  EXPECT_EQ(tooLong.err, "tornal: -:1: the line is longer than 1048576 bytes\n");
+  const BatchResult badValue = Run({"--batch", "--max-degree=10001"}, "");
+  EXPECT_EQ(badValue.err,
+            "tornal: bad value \"10001\" for --max-degree: a number from 30 to 10000\n");
 }
 
 }  // namespace

@@ -335,3 +335,55 @@ TEST(ReadEquationLineTest, BothFormsOfOneEquationAgree) {
 
 }  // namespace
 }  // namespace tornal
+
+namespace tornal {
+namespace {
+
+// Past degree 30 where the run lets lines go there: the long polynomial, lowest power first,
+// and the same messages at the higher bound.
+TEST(ReadEquationLineTest, ReadsLongLinesUpToTheDegreeAllowed) {
+  std::string tenThousand = "1";
+  for (int k = 0; k < 10000; ++k) tenThousand += k % 2 == 0 ? " -2" : " 3";
+  struct Case {
+    std::string line;
+    int maxDegree;
+    std::size_t coefficients;  // 0: the degree-30 polynomial; else the long one's length
+    std::string message;       // nonempty: the error expected
+  };
+  const Case cases[] = {
+      {tenThousand, 10000, 10001, ""},
+      {tenThousand + " 5", 10000, 0, "column 25003: more than 10001 coefficients"},
+      {"x^10000 - 1", 10000, 10001, ""},
+      {"(x - 1)^40 (x^2 + 1) = x", 100, 43, ""},
+      {"x^101", 100, 0, "column 3: expected a power from 0 to 100, found \"101\""},
+      {"(x^50 + 1)^3", 100, 0, "column 11: the power takes the degree past 100"},
+      {"x^60 * x^41", 100, 0, "column 8: the product takes the degree past 100"},
+      // A line of degree 30 or less is the degree-30 polynomial whatever the bound.
+      {"x^30 - 1", 10000, 0, ""},
+      {"0x^40 + x^2 - 1", 100, 0, ""},
+      // The exact values' bound stays: (x + 1)^10000's binomials need more than 2 MiB.
+      {"(x + 1)^10000", 10000, 0, "column 8: the exact values grow past the bound of one line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 40));
+    const EquationLine read = ReadEquationLine(c.line, c.maxDegree);
+    if (!c.message.empty()) {
+      EXPECT_EQ(read.kind, LineKind::kError);
+      EXPECT_EQ(read.message, c.message);
+      continue;
+    }
+    ASSERT_EQ(read.kind, LineKind::kEquation) << read.message;
+    EXPECT_EQ(read.longEquation.size(), c.coefficients);
+  }
+  // The coefficients lowest power first, the leading one last.
+  const EquationLine read = ReadEquationLine(tenThousand, 10000);
+  EXPECT_EQ(read.longEquation.back(), 1);
+  EXPECT_EQ(read.longEquation[0], 3);
+  EXPECT_EQ(read.longEquation[9999], -2);
+  const EquationLine power = ReadEquationLine("x^10000 - 1", 10000);
+  EXPECT_EQ(power.longEquation[0], -1);
+  EXPECT_EQ(power.longEquation[5000], 0);
+}
+
+}  // namespace
+}  // namespace tornal

@@ -98,8 +98,9 @@ const OptionEntry kOptions[] = {
        return true;
      }},
     {'\0', "max-degree", "N", false,
-     "let lines have a degree up to N (30 to 10000; default\n"
-     "30); the time grows with the square of the degree",
+     "refuse lines of a degree above N (30 to 10000;\n"
+     "default 10000); the time grows with the square of the\n"
+     "degree",
      [](BatchOptions& o, const std::string& v, int) {
        if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) {
          return false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/equation_line.h"
 #include "engine/engine.h"
 
 namespace tornal {
@@ -41,7 +42,7 @@ struct BatchOptions {
   // Every root's radius at most 10^-digits of its modulus; 0 for as narrow as 64 bits give.
   int digits = 0;
   bool realOnly = false;               // only the real roots, each proven real
-  int maxDegree = kMaxDegree;          // the highest degree a line may have
+  int maxDegree = kMostLineDegree;     // the highest degree a line may have
   std::vector<std::string> equations;  // the -e equations, in order
   // In order; "-" is standard input. Never empty without equations: no file and no -e
   // means standard input.

@@ -111,9 +111,9 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
                                   "$D/b\t1\t2\tsolved\t1\t1\t0\t0\t1\tR\tInteg\t\n"
                                   "$D/b\t1\t2\tsolved\t2\t2\t0\t0\t1\tR\tInteg\t\n"
                                   "$D/b\t2\t\terror\t\t\t\t\t\t\t\t"
-                                  "column 5: expected a power from 0 to 30, found \"^\"\n",
+                                  "column 5: expected a power from 0 to 10000, found \"^\"\n",
        "tornal: -e:3: column 1: bad number \"?\"\n"
-       "tornal: $D/b:2: column 5: expected a power from 0 to 30, found \"^\"\n"},
+       "tornal: $D/b:2: column 5: expected a power from 0 to 10000, found \"^\"\n"},
       {"-e alone leaves standard input unread",
        {"--batch", "--format=json", "-e", "0"},
        "1 -1\n",
@@ -128,10 +128,10 @@ TEST_F(BatchTest, AnswersEverySourceInOrder) {
        "{\"re\":1,\"im\":0,\"radius\":0,\"multiplicity\":1,\"test\":\"R\",\"method\":\"Integ\"},"
        "{\"re\":2,\"im\":0,\"radius\":0,\"multiplicity\":1,\"test\":\"R\",\"method\":\"Integ\"}]}\n"
        "{\"file\":\"$D/b\",\"line\":2,\"outcome\":\"error\",\"message\":"
-       "\"column 5: expected a power from 0 to 30, found \\\"^\\\"\"}\n"
+       "\"column 5: expected a power from 0 to 10000, found \\\"^\\\"\"}\n"
        "{\"file\":\"$D/a\",\"line\":1,\"degree\":0,\"outcome\":\"constant\",\"roots\":[]}\n"
        "{\"file\":\"$D/a\",\"line\":4,\"degree\":0,\"outcome\":\"zero\",\"roots\":[]}\n",
-       "tornal: $D/b:2: column 5: expected a power from 0 to 30, found \"^\"\n"},
+       "tornal: $D/b:2: column 5: expected a power from 0 to 10000, found \"^\"\n"},
       {"a file that cannot be opened or read: the others still answered",
        {"--batch", "$D/missing", "$D", "$D/a"},
        "",
@@ -358,11 +358,13 @@ namespace tornal {
 namespace {
 
 // Past degree 30 only where --max-degree lets lines go, and never past 1 MiB a line.
-TEST_F(BatchTest, LongLinesWhereTheMaxDegreeLetsThem) {
-  const BatchResult refused = Run({"--batch", "--no-header", "-e", "x^40 - 1"}, "");
+// Lines past degree 30 are answered, up to --max-degree (10,000 unless a run asks for less).
+TEST_F(BatchTest, LongLinesUpToTheMaxDegree) {
+  const BatchResult refused =
+      Run({"--batch", "--no-header", "--max-degree=39", "-e", "x^40 - 1"}, "");
   EXPECT_EQ(refused.status, 65);
-  const BatchResult answered =
-      Run({"--batch", "--no-header", "--max-degree=40", "-e", "x^40 - 1"}, "");
+  EXPECT_EQ(refused.err, "tornal: -e:1: column 3: expected a power from 0 to 39, found \"40\"\n");
+  const BatchResult answered = Run({"--batch", "--no-header", "-e", "x^40 - 1"}, "");
   EXPECT_EQ(answered.status, 0);
   EXPECT_EQ(std::count(answered.out.begin(), answered.out.end(), '\n'), 40);
   EXPECT_NE(answered.out.find("\t40\tsolved\t1\t-1\t0\t"), std::string::npos) << answered.out;

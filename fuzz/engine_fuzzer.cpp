@@ -221,8 +221,11 @@ void CheckCertified(const Polynomial& P, const CertifiedAnswer& answer) {
     Check(root.multiplicity >= 1 && root.multiplicity <= answer.count,
           "a multiplicity within the root count", i);
     Check(root.test == 'R' || root.test == 'I' || root.test == 'E', "a test letter", i);
-    Check(answer.outcome == Outcome::kSolved || root.method == RootMethod::kSimultaneous,
-          "the fallback's roots carry its tag", i);
+    // The certified answer's own path: the exact methods, closed forms, the simultaneous
+    // iteration; never Bairstow's iteration or the substitution.
+    Check(root.method != RootMethod::kBairstow && root.method != RootMethod::kSubstitution &&
+              root.method != RootMethod::kIsolation,
+          "the certified answer's methods", i);
   }
 }
 

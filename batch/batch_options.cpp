@@ -16,6 +16,18 @@ constexpr int kMaxJobs = 256;
 // The most digits a radius can be asked for: 10,000 of them already take seconds at degree 30.
 constexpr int kMaxDigits = 10000;
 
+// A number of decimal digits only, from low to high; out is left alone when it is not.
+bool ReadWholeNumber(const std::string& value, int low, int high, int& out) {
+  if (value.empty() || value.size() > 9 ||
+      value.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const int number = std::stoi(value);
+  if (number < low || number > high) return false;
+  out = number;
+  return true;
+}
+
 // One option: its names, its value and its help, from which both the reading and --help come.
 struct OptionEntry {
   char shortName;        // '\0' for none
@@ -85,11 +97,7 @@ const OptionEntry kOptions[] = {
      "every radius at most 10^-N of its root (1 to 10000),\n"
      "the value written with the digits to carry it",
      [](BatchOptions& o, const std::string& v, int) {
-       if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) {
-         return false;
-       }
-       o.digits = std::stoi(v);
-       return o.digits >= 1 && o.digits <= kMaxDigits;
+       return ReadWholeNumber(v, 1, kMaxDigits, o.digits);
      },
      "a number from 1 to 10000"},
     {'\0', "real", nullptr, false, "only the real roots, each proven real",
@@ -102,22 +110,14 @@ const OptionEntry kOptions[] = {
      "default 10000); the time grows with the square of the\n"
      "degree",
      [](BatchOptions& o, const std::string& v, int) {
-       if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) {
-         return false;
-       }
-       o.maxDegree = std::stoi(v);
-       return o.maxDegree >= kMaxDegree && o.maxDegree <= kMostLineDegree;
+       return ReadWholeNumber(v, kMaxDegree, kMostLineDegree, o.maxDegree);
      },
      "a number from 30 to 10000"},
     {'\0', "jobs", "N", false,
      "answer on N threads (default 1; 0: one per core), the\n"
      "records still in input order",
      [](BatchOptions& o, const std::string& v, int) {
-       if (v.empty() || v.size() > 3 || v.find_first_not_of("0123456789") != std::string::npos) {
-         return false;
-       }
-       o.jobs = std::stoi(v);
-       return o.jobs <= kMaxJobs;
+       return ReadWholeNumber(v, 0, kMaxJobs, o.jobs);
      },
      "a number from 0 to 256"},
     {'\0', "line-buffered", nullptr, false, "write every record as soon as it is made",

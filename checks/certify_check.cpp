@@ -288,7 +288,7 @@ struct ClassFigures {
   double worstError = -1;
   std::size_t worstJob = 0;
 
-  void Add(const Checked& r, double referenceSeconds, std::size_t job) {
+  void Add(const Checked& r, double seconds, std::size_t job) {
     for (double e : r.check.errors) {
       if (e > worstError) {
         worstError = e;
@@ -302,7 +302,7 @@ struct ClassFigures {
     undecided += r.check.undecided;
     realWithImaginaryPart += r.check.realWithImaginaryPart;
     certifySeconds += r.certifySeconds;
-    this->referenceSeconds += referenceSeconds;
+    referenceSeconds += seconds;
     errors.Add(r.check.errors);
     radii.Add(r.check.radii);
     for (const MultipleRoot& m : r.check.multiples) {

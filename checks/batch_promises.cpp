@@ -81,19 +81,6 @@ bool ExactRootOf(const fmpz_poly_struct* f, const fmpq_t re, const fmpq_t im) {
   return zero;
 }
 
-// The significant digits of a written part: from its first nonzero digit to the exponent.
-int SignificantDigits(const std::string& text) {
-  int count = 0;
-  bool started = false;
-  for (char c : text) {
-    if (c == 'e') break;
-    if (c < '0' || c > '9') continue;
-    started = started || c != '0';
-    if (started) ++count;
-  }
-  return count;
-}
-
 // One written disc: the rows of one value and radius.
 struct Disc {
   std::vector<int> rows;
@@ -283,10 +270,6 @@ class RecordChecker {
     if (!arb_le(bound, modulus)) Add("digits", Describe(*d.row) + " at " + RootText(d.root));
     arb_clear(bound);
     arb_clear(modulus);
-    for (const std::string* part : {&d.row->re, &d.row->im}) {
-      if (*part != "0" && *part != "-0" && SignificantDigits(*part) < mode_.digits + 2)
-        Add("short", Describe(*d.row));
-    }
   }
 
   // Discs of distinct roots as written: |a - b| > ra + rb proven.

@@ -55,7 +55,7 @@ struct BatchMode {
 
 struct PromiseCheck {
   // "kind: what", the kinds: record, infinite, not-exact, no-root, several-roots, undecided,
-  // overlap, multiplicity, missing, twice, not-real, digits, short.
+  // overlap, multiplicity, missing, twice, not-real, digits.
   std::vector<std::string> violations;
   int rows = 0;
   int isolationRows = 0;

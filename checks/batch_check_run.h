@@ -37,7 +37,7 @@ struct ClassRun {
   std::vector<Polynomial> equations;
   std::vector<std::unique_ptr<BatchReference>> references;
   std::vector<bool> kept;  // every answer of the equation kept its promises
-  // Per equation and reference root, a value a row of radius 0 gave it exactly.
+  // Per equation and reference root, the value a row of radius 0 gave it exactly, if any.
   std::vector<std::vector<std::string>> exactRe;
   std::vector<std::vector<std::string>> exactIm;
 };

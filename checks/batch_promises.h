@@ -60,7 +60,7 @@ struct PromiseCheck {
   int rows = 0;
   int isolationRows = 0;
   // For every reference root, the centre of a row of radius 0 proven to be it exactly (or
-  // empty): the suite's set writes these as exact roots.
+  // empty): the suite's set leaves out equations whose exact roots are long decimals.
   std::vector<std::string> exactRe;
   std::vector<std::string> exactIm;
 };

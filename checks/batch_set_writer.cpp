@@ -1,7 +1,8 @@
-// The suite's set: equations of the hardest classes that kept every promise, with their roots.
-// A root is written as a decimal of some 64 digits and an upper bound on its distance from the
-// root, or exactly (bound 0) where a row of radius 0 was proven to be it; long exact decimals
-// make an equation too long for the set, so it is left out.
+// The suite's set: equations of the hardest classes that kept every promise, with their roots,
+// each a decimal of some 64 digits and an upper bound on its distance from the root. The suite
+// checks a row of radius 0 by evaluating the equation there exactly, which is slow for exact
+// roots of thousands of digits, so equations with such roots are left out, as are the ones of
+// many roots in long decimals.
 #include <arb.h>
 #include <flint/fmpz.h>
 
@@ -16,11 +17,18 @@ namespace tornal {
 namespace bench {
 namespace {
 
-// The classes of the set, and equations of each.
-constexpr const char* kSetClasses[] = {"wide",     "leading", "near",           "multiple",
-                                       "irrational", "shift", "complex-cluster", "dyadic",
-                                       "certify/repeated"};
-constexpr int kPerClass = 24;
+// The classes of the set, and equations of each: fewer of the two whose isolation is slowest,
+// to keep the suite fast.
+struct SetClass {
+  const char* name;
+  int equations;
+};
+constexpr SetClass kSetClasses[] = {
+    {"wide", 12},  {"leading", 12},         {"near", 30},   {"multiple", 30},
+    {"irrational", 30}, {"shift", 30}, {"complex-cluster", 24}, {"dyadic", 20},
+    {"certify/repeated", 24}};
+// The longest exact root a row of radius 0 may give in the set.
+constexpr std::size_t kLongestExact = 120;
 // Digits of a written root: its bound stays far below the narrowest radius of --digits=30.
 constexpr long kRootDigits = 64;
 // Longest line of roots kept: the set stays small.
@@ -77,12 +85,10 @@ std::string Part(const arb_t x) {
 // The line of root j: "R re im bound multiplicity real|complex".
 std::string RootLine(const ClassRun& run, int i, int j) {
   const BatchReference& ref = *run.references[i];
-  std::string re = run.exactRe[i][j];
-  std::string im = run.exactIm[i][j];
-  std::string bound = "0";
-  if (re.empty()) {
-    re = Part(acb_realref(ref.Root(j)));
-    im = Part(acb_imagref(ref.Root(j)));
+  const std::string re = Part(acb_realref(ref.Root(j)));
+  const std::string im = Part(acb_imagref(ref.Root(j)));
+  std::string bound;
+  {
     acb_t written;
     arb_t distance;
     acb_init(written);
@@ -111,13 +117,18 @@ bool WriteBatchSet(const std::string& path, const std::vector<ClassRun>& runs,
        << "# R re im bound multiplicity real|complex: one line per distinct root, bound an upper\n"
        << "#   bound on the distance from re + im·i (0: the root exactly)\n"
        << "D " << kSetDigits << "\n";
-  for (const char* name : kSetClasses) {
+  for (const auto& [name, wanted] : kSetClasses) {
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&](const ClassRun& r) { return r.figures.name == name; });
     if (run == runs.end()) continue;
     int written = 0;
-    for (std::size_t i = 0; i < run->equations.size() && written < kPerClass; ++i) {
-      if (!run->kept[i]) continue;
+    for (std::size_t i = 0; i < run->equations.size() && written < wanted; ++i) {
+      bool shortExact = true;
+      for (std::size_t j = 0; j < run->exactRe[i].size(); ++j) {
+        shortExact = shortExact && run->exactRe[i][j].size() <= kLongestExact &&
+                     run->exactIm[i][j].size() <= kLongestExact;
+      }
+      if (!run->kept[i] || !shortExact) continue;
       std::string roots;
       for (int j = 0; j < run->references[i]->Count(); ++j)
         roots += RootLine(*run, static_cast<int>(i), j) + "\n";

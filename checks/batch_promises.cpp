@@ -196,7 +196,7 @@ class RecordChecker {
     }
     fmpq_clear(re);
     fmpq_clear(im);
-    if (root >= 0) {
+    if (root >= 0 && arb_is_zero(d.radius)) {
       out_.exactRe.resize(ref_.Count());
       out_.exactIm.resize(ref_.Count());
       out_.exactRe[root] = d.row->re;
@@ -222,6 +222,9 @@ class RecordChecker {
     }
     acb_clear(difference);
     arb_clear(distance);
+    // A reference ball wider than the radius decides nothing; a centre that is that root
+    // exactly is inside whatever the radius.
+    if (undecided && notOutside.size() == 1 && ExactRoot(d) == notOutside[0]) undecided = false;
     const std::string what = Describe(*d.row);
     if (notOutside.empty()) {
       Add("no-root", what);

@@ -1,0 +1,199 @@
+// Every chunk of equations goes to the program six times (plainly, with --digits, with --real,
+// at efforts 0 and 1), a child per run, as many at once as --jobs says; a record is matched to
+// its equation by its line number.
+#include "checks/batch_check_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "checks/batch_records.h"
+#include "checks/check_discs.h"
+
+namespace tornal {
+namespace bench {
+namespace {
+
+// The --digits of a chunk, in turn: few, about 64 bits' worth, and far beyond.
+constexpr int kDigitChoices[] = {3, 12, 19, 30, 50};
+constexpr int kMostDigits = 50;
+// Reference bits: a margin over the narrowest radius --digits may ask (some 3.33 bits a digit).
+constexpr long kReferenceBits = 128 + 4 * kMostDigits;
+// A child that has not answered a chunk in this time is stopped (coreutils timeout).
+constexpr int kChildSeconds = 900;
+// Failing answers kept per class for --show.
+constexpr std::size_t kKeptFailures = 50;
+
+struct Unit {
+  int cls;
+  int first;
+  int last;  // one past
+  int effort;
+  BatchMode mode;
+};
+
+std::string ModeText(const Unit& u) {
+  std::string s = "--effort=" + std::to_string(u.effort);
+  if (u.mode.digits > 0) s += " --digits=" + std::to_string(u.mode.digits);
+  if (u.mode.real) s += " --real";
+  return s;
+}
+
+void Parallel(int jobs, int items, const std::function<void(int)>& work) {
+  std::atomic<int> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < jobs; ++t) {
+    threads.emplace_back([&] {
+      for (int i = next++; i < items; i = next++) work(i);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+}
+
+// The program's standard output on the file, or false where it did not end with status 0.
+bool RunChild(const RunSettings& s, const Unit& u, const std::string& file, std::string& out) {
+  const std::string command = "timeout " + std::to_string(kChildSeconds) + " '" + s.program +
+                              "' --batch --format=json --json-numbers=string --no-filename " +
+                              ModeText(u) + " '" + file + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  char buffer[1 << 16];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class Checker {
+ public:
+  Checker(std::vector<ClassRun>& runs, const RunSettings& s) : runs_(runs), settings_(s) {}
+
+  void Do(const Unit& u, int index) {
+    ClassRun& run = runs_[u.cls];
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("batch_check_" + std::to_string(getpid()) + "_" +
+                               std::to_string(index) + ".txt"))
+                                 .string();
+    {
+      std::ofstream lines(file);
+      for (int i = u.first; i < u.last; ++i) lines << HexEquation(run.equations[i]) << '\n';
+    }
+    std::string out;
+    const bool ended = RunChild(settings_, u, file, out);
+    std::filesystem::remove(file);
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+      records.push_back(out.substr(start, end - start));
+    for (int i = u.first; i < u.last; ++i) {
+      const int k = i - u.first;
+      std::vector<std::string> violations;
+      PromiseCheck check;
+      BatchRecord record;
+      std::string error;
+      if (!ended) violations.push_back("record: the child did not end with status 0");
+      if (k >= static_cast<int>(records.size())) {
+        violations.push_back("record: none");
+      } else if (!ReadBatchRecord(records[k], record, error)) {
+        violations.push_back("record: " + error);
+      } else if (record.line != k + 1) {
+        violations.push_back("record: line " + std::to_string(record.line));
+      } else {
+        check = CheckRecord(run.equations[i], record, *run.references[i], u.mode);
+        violations.insert(violations.end(), check.violations.begin(), check.violations.end());
+      }
+      Count(u, i, check, violations);
+    }
+  }
+
+ private:
+  void Count(const Unit& u, int i, const PromiseCheck& check,
+             const std::vector<std::string>& violations) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ClassRun& run = runs_[u.cls];
+    ClassFigures& f = run.figures;
+    ++f.answers;
+    f.rows += check.rows;
+    f.isolationRows += check.isolationRows;
+    for (std::size_t j = 0; j < check.exactRe.size(); ++j) {
+      if (check.exactRe[j].empty()) continue;
+      run.exactRe[i][j] = check.exactRe[j];
+      run.exactIm[i][j] = check.exactIm[j];
+    }
+    if (violations.empty()) return;
+    run.kept[i] = false;
+    ++f.failedAnswers;
+    for (const std::string& v : violations) ++f.byKind[ViolationKind(v)];
+    if (f.failures.size() < kKeptFailures) {
+      std::string text = ModeText(u) + " on " + HexEquation(run.equations[i]) + "\n";
+      for (std::size_t j = 0; j < violations.size() && j < 4; ++j)
+        text += "      " + violations[j] + "\n";
+      f.failures.push_back(text);
+    }
+  }
+
+  std::vector<ClassRun>& runs_;
+  const RunSettings& settings_;
+  std::mutex mutex_;
+};
+
+std::vector<Unit> Units(const std::vector<ClassRun>& runs, int chunk) {
+  std::vector<Unit> units;
+  int turn = 0;
+  for (int c = 0; c < static_cast<int>(runs.size()); ++c) {
+    const int n = static_cast<int>(runs[c].equations.size());
+    for (int first = 0; first < n; first += chunk) {
+      const int last = std::min(n, first + chunk);
+      const int digits = kDigitChoices[turn++ % std::size(kDigitChoices)];
+      for (int effort = 0; effort <= 1; ++effort) {
+        units.push_back({c, first, last, effort, BatchMode{}});
+        units.push_back({c, first, last, effort, BatchMode{digits, false}});
+        units.push_back({c, first, last, effort, BatchMode{0, true}});
+      }
+    }
+  }
+  return units;
+}
+
+}  // namespace
+
+std::vector<ClassRun> CheckClasses(const std::vector<EquationSet>& sets,
+                                   const RunSettings& settings) {
+  std::vector<ClassRun> runs(sets.size());
+  std::vector<std::pair<int, int>> all;
+  for (std::size_t c = 0; c < sets.size(); ++c) {
+    ClassRun& run = runs[c];
+    run.figures.name = sets[c].name;
+    run.equations = sets[c].equations;
+    const std::size_t n = run.equations.size();
+    run.references.resize(n);
+    run.kept.assign(n, true);
+    run.exactRe.resize(n);
+    run.exactIm.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      run.exactRe[i].assign(run.equations[i].degree, "");
+      run.exactIm[i].assign(run.equations[i].degree, "");
+      all.emplace_back(static_cast<int>(c), static_cast<int>(i));
+    }
+  }
+  Parallel(settings.jobs, static_cast<int>(all.size()), [&](int k) {
+    const auto [c, i] = all[k];
+    runs[c].references[i] =
+        std::make_unique<BatchReference>(runs[c].equations[i], kReferenceBits);
+  });
+  const std::vector<Unit> units = Units(runs, settings.chunk);
+  Checker checker(runs, settings);
+  Parallel(settings.jobs, static_cast<int>(units.size()),
+           [&](int k) { checker.Do(units[k], k); });
+  return runs;
+}
+
+}  // namespace bench
+}  // namespace tornal

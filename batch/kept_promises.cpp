@@ -48,6 +48,13 @@ Reach ReachOf(const CertifiedRoot& root) {
   return {digits, (root.radius + digits) * 1.1L * (1 + 0x1p-50L)};
 }
 
+// The radius as written, the digits' rounding in it: a root exact in binary but not in 21
+// digits is as wide as its digits are far from it.
+bool NarrowEnough(const CertifiedRoot& root, const Reach& reach, int digits) {
+  if (digits == 0 || reach.radius == 0) return true;
+  return reach.radius <= Modulus(root) * std::pow(10.0L, -digits) * (1 - 0x1p-60L);
+}
+
 // The written discs of two distinct roots are apart: the gap between the values, less what
 // the digits move each centre, is more than the two written radii, with room for the
 // roundings of the squares (a few ulps, covered by 2^-56).
@@ -57,11 +64,6 @@ bool WrittenApart(const CertifiedRoot& a, const Reach& ra, const CertifiedRoot& 
   const long double dim = a.im - b.im;
   const long double need = (ra.radius + rb.radius + ra.digits + rb.digits) * (1 + 0x1p-56L);
   return (dre * dre + dim * dim) * (1 - 0x1p-56L) > need * need;
-}
-
-bool NarrowEnough(const CertifiedRoot& root, int digits) {
-  if (digits == 0 || root.radius == 0) return true;
-  return root.radius <= Modulus(root) * std::pow(10.0L, -digits) * (1 - 0x1p-60L);
 }
 
 }  // namespace
@@ -74,18 +76,17 @@ bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked)
   std::vector<Reach> reach(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const CertifiedRoot& root = roots[i];
-    if (!std::isfinite(root.radius) || !SafeModulus(root) || !NarrowEnough(root, asked.digits)) {
-      return false;
-    }
+    if (!std::isfinite(root.radius) || !SafeModulus(root)) return false;
+    reach[i] = ReachOf(root);
+    if (!NarrowEnough(root, reach[i], asked.digits)) return false;
     if (root.multiplicity > 1 && !ProvenMultiple(roots, count, i)) return false;
     // A root off the axis whose disc meets it might be real.
     if (asked.realOnly && root.im != 0 && root.radius >= std::fabs(root.im)) return false;
-    reach[i] = ReachOf(root);
   }
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
-      const bool same = roots[i].re == roots[j].re && roots[i].im == roots[j].im &&
-                        roots[i].radius == 0;
+      const bool same =
+          roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
       if (!same && !WrittenApart(roots[i], reach[i], roots[j], reach[j])) {
         return false;
       }

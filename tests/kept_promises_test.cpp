@@ -58,6 +58,9 @@ TEST(KeptPromisesTest, WhatTheIsolationMustAnswer) {
       // As narrow as asked.
       {"ten digits met", {{2, 0, 1e-11L, 1}}, {10, false}, true},
       {"ten digits missed", {{2, 0, 1e-9L, 1}}, {10, false}, false},
+      // Exact in binary, but its 21 digits are not: the written radius is theirs.
+      {"exact in binary, not in its digits", {{1 + 0x1p-25L, 0, 0, 1}}, {30, false}, false},
+      {"exact in binary and in its digits", {{2.5L, 0, 0, 1}}, {30, false}, true},
       // Asked for the real roots: a disc off the axis that reaches it might be a real root.
       {"off the axis, reaching it", {{1, 1e-20L, 1e-19L, 1}}, {0, true}, false},
       {"off the axis, apart from it", {{1, 1e-18L, 1e-19L, 1}}, {0, true}, true},

@@ -33,15 +33,16 @@
 // number, otherwise a zero times x: "0x1p3x" is 8x, "0x^2" is 0x^2. A number runs on over
 // letters (but x and X), digits, points, underscores and a sign after e, E, p or P, so
 // "1.2.3", "2e", "12abc" and "0x1e-3" are bad numbers rather than a number and what follows.
-// A coefficient that is not finite is an error; zero leading coefficients lower the degree,
-// as in the dialogue. D is the highest degree the run lets a line have: 30, the engine's, or
-// up to kMostLineDegree where --max-degree asks.
+// Every number is the exact rational it says; a coefficient 80 bits round, or one beyond
+// their range, goes with the line exactly (EquationLine::exact). Zero leading coefficients
+// lower the degree, as in the dialogue. D is the highest degree the run lets a line have:
+// kMostLineDegree unless --max-degree asks for less (ReadEquationLine's own default is 30,
+// the engine's).
 //
 // The messages, after "column N: ":
 //   bad number T                            not a number, or a sign without one
-//   number too large T                      coefficient form: beyond long double's range
 //   number longer than 4096 characters T
-//   exponent beyond 100000 T                expression form: what one number may cost
+//   exponent beyond 100000 T                what one number may cost, in either form
 //   more than D + 1 coefficients
 //   expected a number, x or "(", found T    where a factor starts
 //   expected a power from 0 to D, found T
@@ -54,8 +55,6 @@
 //   the exact values grow past the bound of one line
 //                                           a value over 2 MiB, or a line's work past its
 //                                           bound, at the operation that would take it there
-//   the terms in x^P add up beyond the largest number
-//                                           at the last term with a part in x^P
 // where T is the text there in QuoteForMessage's form (printable ASCII in quotes, other
 // characters by code point, U+00A0; bytes that are not UTF-8 as \xHH) or the words "the end
 // of the line".

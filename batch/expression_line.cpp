@@ -76,15 +76,20 @@ std::size_t BitsOf(std::size_t count) {
 // The decimal digits of a power.
 int DigitsOf(int power) { return static_cast<int>(std::to_string(power).size()); }
 
+// v[index], v grown with `fill` to hold it.
+template <typename T>
+T& Grown(std::vector<T>& v, int index, T fill) {
+  if (v.size() <= static_cast<std::size_t>(index))
+    v.resize(static_cast<std::size_t>(index) + 1, fill);
+  return v[static_cast<std::size_t>(index)];
+}
+
 class ExpressionReader {
  public:
   ExpressionReader(std::string_view line, int maxDegree)
       : line_(line),
         maxDegree_(maxDegree),
-        lengthBits_(BitsOf(static_cast<std::size_t>(maxDegree) + 1)),
-        zeroSigns_{std::vector<ZeroSign>(maxDegree + 1, ZeroSign::kUnwritten),
-                   std::vector<ZeroSign>(maxDegree + 1, ZeroSign::kUnwritten)},
-        lastColumn_(maxDegree + 1, 0) {}
+        lengthBits_(BitsOf(static_cast<std::size_t>(maxDegree) + 1)) {}
 
   // The right side's terms are taken from the left's as they come.
   EquationLine Read() {
@@ -170,7 +175,7 @@ class ExpressionReader {
       std::optional<Product> term = ReadTerm(depth);
       if (!term) return false;
       if (subtract) Negate(*term);
-      if (side != kInParentheses) Record(*term, side, column);
+      if (side != kInParentheses) Record(*term, side);
       for (long power = 0; power <= term->value.Degree(); ++power) {
         if (term->value.CoefficientIsZero(power)) continue;
         const ExactNumber coef = term->value.Coefficient(power);
@@ -383,12 +388,11 @@ class ExpressionReader {
     return true;
   }
 
-  // A term of a side, for the sign of a zero sum and the column of an overflowing one.
-  void Record(const Product& term, Side side, std::size_t column) {
+  // A term of a side, for the sign of a zero sum.
+  void Record(const Product& term, Side side) {
     const auto add = [&](int power, bool negativeZero) {
-      ZeroSign& sign = zeroSigns_[side][power];
+      ZeroSign& sign = Grown(zeroSigns_[side], power, ZeroSign::kUnwritten);
       sign = sign != ZeroSign::kOther && negativeZero ? ZeroSign::kNegative : ZeroSign::kOther;
-      if (!term.value.CoefficientIsZero(power)) lastColumn_[power] = column;
     };
     if (term.monomial) {
       add(term.power, term.value.IsZero() && term.negative);
@@ -402,12 +406,18 @@ class ExpressionReader {
   // The one rounding of the exact sums, the last step: the exact coefficients are in
   // `equation` until here. Where one is not exactly its long double, the exact ones go with
   // the line, and where one is beyond long double, only they do.
-  EquationLine Rounded(CoefficientSums& equation) const {
-    equation.At(maxDegree_);
-    std::vector<long double> coef(maxDegree_ + 1);
+  // Sized by the powers the line wrote, so that a short line costs what it is, whatever the
+  // highest degree the run lets a line have.
+  EquationLine Rounded(CoefficientSums& equation) {
+    const std::size_t size = std::max({equation.coef.size(), zeroSigns_[kLeft].size(),
+                                       zeroSigns_[kRight].size(), std::size_t{1}});
+    equation.At(static_cast<long>(size) - 1);
+    Grown(zeroSigns_[kLeft], static_cast<int>(size) - 1, ZeroSign::kUnwritten);
+    Grown(zeroSigns_[kRight], static_cast<int>(size) - 1, ZeroSign::kUnwritten);
+    std::vector<long double> coef(size);
     bool exactly = true;
     bool beyondRange = false;
-    for (int power = maxDegree_; power >= 0; --power) {
+    for (int power = static_cast<int>(size) - 1; power >= 0; --power) {
       if (equation.coef[power].IsZero()) {
         const bool negative = zeroSigns_[kLeft][power] == ZeroSign::kNegative &&
                               zeroSigns_[kRight][power] != ZeroSign::kNegative;
@@ -437,7 +447,6 @@ class ExpressionReader {
   std::string message_;
   std::size_t spent_ = 0;
   std::vector<ZeroSign> zeroSigns_[2];
-  std::vector<std::size_t> lastColumn_;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "batch/isolation.h"
 
-#include <cmath>
-#include <cstdint>
+#include "exact/exact_text.h"
 
 namespace tornal {
 
@@ -23,20 +22,10 @@ std::optional<IsolatedRoots> Isolation::Isolate(const IsolationRequest& request)
   return answer;
 }
 
-// frexp and ldexp are exact: m is the whole 64-bit significand.
-IsolationRequest RequestFor(const Polynomial& equation, int digits, RootSet which) {
-  return RequestFor(equation.coef, equation.degree, digits, which);
-}
-
 IsolationRequest RequestFor(const long double* coef, int degree, int digits, RootSet which) {
   IsolationRequest request{{}, digits, which};
   for (int k = 0; k <= degree; ++k) {
-    int exponent = 0;
-    const long double fraction = std::frexp(coef[k], &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 64));
-    request.coefficients.push_back((std::signbit(fraction) && significand != 0 ? "-" : "") +
-                                   std::to_string(significand) + "*2^" +
-                                   std::to_string(exponent - 64));
+    request.coefficients.push_back(RationalText(ExactNumberOf(coef[k])));
   }
   return request;
 }

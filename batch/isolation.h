@@ -29,10 +29,8 @@ class Isolation {
   std::string error_;
 };
 
-// The coefficients of an equation read exactly in 80 bits, as the module takes them: each
-// value m·2^k written "m*2^k", lowest power first.
-IsolationRequest RequestFor(const Polynomial& equation, int digits, RootSet which);
-// As above for coef[0..degree] of an equation of any degree.
+// The equation coef[0..degree], lowest power first, as the module takes it: every long double
+// is a rational exactly, written as one.
 IsolationRequest RequestFor(const long double* coef, int degree, int digits, RootSet which);
 
 }  // namespace tornal

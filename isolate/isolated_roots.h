@@ -48,7 +48,7 @@ struct IsolatedRoots {
 // The isolation as the program's module offers it, so that the program starts without its
 // libraries: the module file, built in isolate/ and installed beside the program's other
 // modules, and its entry, which takes the coefficients as exact rationals in decimal text,
-// "p/q" ("-3", "1/10") or "m*2^k" ("-3*2^-70"), lowest power first.
+// "p/q" ("-3", "1/10"), lowest power first.
 constexpr char kIsolateModuleRoom[] = "isolate";
 constexpr char kIsolateModuleFile[] = "libtornal_isolate_module.so";
 constexpr char kIsolateEntry[] = "TornalIsolateRoots";

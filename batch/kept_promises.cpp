@@ -73,7 +73,10 @@ bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
 }
 
 bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked) {
-  std::vector<Reach> reach(static_cast<std::size_t>(count));
+  // On the stack up to the engine's degree: every line of an ordinary run comes here.
+  Reach fixed[kMaxDegree];
+  std::vector<Reach> grown(count > kMaxDegree ? static_cast<std::size_t>(count) : 0);
+  Reach* const reach = count > kMaxDegree ? grown.data() : fixed;
   for (int i = 0; i < count; ++i) {
     const CertifiedRoot& root = roots[i];
     if (!std::isfinite(root.radius) || !SafeModulus(root)) return false;

@@ -87,6 +87,11 @@ InputFile::~InputFile() {
 StandardOutput::StandardOutput() {
   struct stat status {};
   regularFile_ = fstat(STDOUT_FILENO, &status) == 0 && S_ISREG(status.st_mode);
+  // Only the process itself could change it, and it does not.
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    fileSizeLimit_ = static_cast<std::uint64_t>(limit.rlim_cur);
+  }
   blockSize_ = regularFile_ ? kStreamBufferSize : kPipeAtomicSize;
   setp(buffer_, buffer_ + blockSize_);
 }
@@ -106,9 +111,7 @@ void StandardOutput::WriteBlock(const char* data, std::size_t size) {
     return;
   }
   const off_t start = FileEnd();
-  rlimit limit{};
-  if (start >= 0 && getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-      static_cast<rlim_t>(start) + size > limit.rlim_cur) {
+  if (start >= 0 && fileSizeLimit_ && static_cast<std::uint64_t>(start) + size > *fileSizeLimit_) {
     raise(SIGXFSZ);
     throw WriteError(EFBIG);
   }

@@ -4,6 +4,8 @@
 #define TORNAL_SYSTEM_STREAMS_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <streambuf>
 #include <string>
 
@@ -75,6 +77,7 @@ class StandardOutput final : public std::streambuf {
   void WriteAll(const char* data, std::size_t size);
 
   bool regularFile_;
+  std::optional<std::uint64_t> fileSizeLimit_;  // RLIMIT_FSIZE, where there is one
   std::size_t blockSize_;
   char buffer_[kStreamBufferSize];
 };

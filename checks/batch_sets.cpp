@@ -278,22 +278,6 @@ EquationSet Fill(const SeededClass& c, int count, std::uint64_t seed) {
   return set;
 }
 
-std::vector<std::string> Prefixes(const std::string& filter) {
-  std::vector<std::string> prefixes;
-  std::stringstream list(filter);
-  std::string item;
-  while (std::getline(list, item, ',')) {
-    if (!item.empty()) prefixes.push_back(item);
-  }
-  return prefixes;
-}
-
-bool Wanted(const std::string& name, const std::vector<std::string>& prefixes) {
-  if (prefixes.empty()) return true;
-  return std::any_of(prefixes.begin(), prefixes.end(),
-                     [&](const std::string& p) { return name.compare(0, p.size(), p) == 0; });
-}
-
 // The certified answer's seeded classes that the classes above do not already cover.
 constexpr const char* kCertifyClasses = "repeated,gauss,rational,scaled,mixed,power";
 

@@ -320,6 +320,8 @@ EquationSet Random(int count, std::uint64_t seed) {
   return set;
 }
 
+}  // namespace
+
 std::vector<std::string> Prefixes(const std::string& filter) {
   std::vector<std::string> prefixes;
   std::stringstream list(filter);
@@ -335,8 +337,6 @@ bool Wanted(const std::string& name, const std::vector<std::string>& prefixes) {
   return std::any_of(prefixes.begin(), prefixes.end(),
                      [&](const std::string& p) { return name.compare(0, p.size(), p) == 0; });
 }
-
-}  // namespace
 
 std::vector<std::string> SeededClassNames() {
   std::vector<std::string> names = {"random"};

@@ -15,6 +15,11 @@
 namespace tornal {
 namespace bench {
 
+// The comma-separated prefixes of a --class filter, and whether a class's name starts with
+// one of them (every name does when there are none): for the checks' own sets too.
+std::vector<std::string> Prefixes(const std::string& filter);
+bool Wanted(const std::string& name, const std::vector<std::string>& prefixes);
+
 // The seeded classes' names, in the order CertifySets returns them.
 std::vector<std::string> SeededClassNames();
 

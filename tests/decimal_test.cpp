@@ -6,15 +6,10 @@
 
 #include <string>
 
+#include "tests/decimal_of.h"
+
 namespace tornal {
 namespace {
-
-Decimal DecimalOf(const char* mantissa, slong exponent) {
-  Decimal x;
-  fmpz_set_str(x.mantissa.get(), mantissa, 10);
-  x.exponent = exponent;
-  return x;
-}
 
 // x from text that Arb reads ("1e-9000", "0.1" as the nearest at prec bits).
 void ArfOf(arf_t out, const char* text, slong prec) {
@@ -54,8 +49,8 @@ TEST(ExactDecimalTest, ExactWhereTheDenominatorIsTwosAndFives) {
     const char* expected;  // nullptr: no finite decimal
   };
   const Case cases[] = {
-      {"1/10", "0.1"},   {"-3/8", "-0.375"}, {"7", "7"},     {"1/1024", "0.0009765625"},
-      {"5/2", "2.5"},    {"1/3", nullptr},   {"2/6", nullptr}, {"1/80", "0.0125"},
+      {"1/10", "0.1"}, {"-3/8", "-0.375"}, {"7", "7"},       {"1/1024", "0.0009765625"},
+      {"5/2", "2.5"},  {"1/3", nullptr},   {"2/6", nullptr}, {"1/80", "0.0125"},
   };
   for (const Case& c : cases) {
     Fmpq x;
@@ -105,8 +100,8 @@ TEST(DecimalAboveTest, AtMostTwoDigitsNeverBelow) {
 
 TEST(NearestDecimalTest, WithinOneUnitOfTheLastDigitAsked) {
   const slong prec = 256;
-  for (const char* text : {"3.14159265358979323846", "-2.5e-9000", "7e4500", "0.000123",
-                           "9.9999999999999999999999"}) {
+  for (const char* text :
+       {"3.14159265358979323846", "-2.5e-9000", "7e4500", "0.000123", "9.9999999999999999999999"}) {
     for (const slong significant : {1, 5, 25}) {
       Arf x;
       ArfOf(x.get(), text, prec);
@@ -142,7 +137,8 @@ TEST(CompareDecimalsTest, ExactAcrossExponents) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompareDecimals(c.a, c.b), c.expected) << DecimalText(c.a) << " " << DecimalText(c.b);
-    EXPECT_EQ(CompareDecimals(c.b, c.a), -c.expected) << DecimalText(c.a) << " " << DecimalText(c.b);
+    EXPECT_EQ(CompareDecimals(c.b, c.a), -c.expected)
+        << DecimalText(c.a) << " " << DecimalText(c.b);
     EXPECT_EQ(CompareDecimals(Difference(c.a, c.b), Decimal()), c.expected)
         << DecimalText(c.a) << " " << DecimalText(c.b);
   }

@@ -6,15 +6,10 @@
 
 #include <vector>
 
+#include "tests/decimal_of.h"
+
 namespace tornal {
 namespace {
-
-Decimal DecimalOf(const char* mantissa, slong exponent) {
-  Decimal x;
-  fmpz_set_str(x.mantissa.get(), mantissa, 10);
-  x.exponent = exponent;
-  return x;
-}
 
 struct Disc {
   const char* re;
@@ -28,10 +23,10 @@ struct Disc {
 std::vector<WrittenRoot> RootsOf(const std::vector<Disc>& discs) {
   std::vector<WrittenRoot> roots;
   for (const Disc& d : discs) {
-    roots.push_back(WrittenRoot{WrittenDisc{DecimalOf(d.re, d.reExponent),
-                                            DecimalOf(d.im, d.imExponent),
-                                            DecimalOf(d.radius, d.radiusExponent)},
-                                1, d.im[0] == '0'});
+    roots.push_back(
+        WrittenRoot{WrittenDisc{DecimalOf(d.re, d.reExponent), DecimalOf(d.im, d.imExponent),
+                                DecimalOf(d.radius, d.radiusExponent)},
+                    1, d.im[0] == '0'});
   }
   return roots;
 }
@@ -44,16 +39,26 @@ TEST(DiscsApartTest, ProvenOnlyWhereTheGapIsPositive) {
   };
   const Case cases[] = {
       {"one disc", {{"1", 0, "0", 0, "5", 0}}, true},
-      {"exact points", {{"1", 0, "0", 0, "0", 0}, {"1000000000000000000000000000001", -30, "0", 0, "0", 0}}, true},
+      {"exact points",
+       {{"1", 0, "0", 0, "0", 0}, {"1000000000000000000000000000001", -30, "0", 0, "0", 0}},
+       true},
       {"the same exact point twice", {{"1", -1, "0", 0, "0", 0}, {"1", -1, "0", 0, "0", 0}}, false},
       {"tangent on the axis", {{"0", 0, "0", 0, "1", 0}, {"2", 0, "0", 0, "1", 0}}, false},
-      {"a hair apart on the axis", {{"0", 0, "0", 0, "1", 0}, {"20000000000000000000000000000000000001", -37, "0", 0, "1", 0}}, true},
+      {"a hair apart on the axis",
+       {{"0", 0, "0", 0, "1", 0}, {"20000000000000000000000000000000000001", -37, "0", 0, "1", 0}},
+       true},
       // 3-4-5: the centres 5 apart, radii summing to 5 or to a hair less.
       {"tangent off the axis", {{"0", 0, "0", 0, "2", 0}, {"3", 0, "4", 0, "3", 0}}, false},
-      {"a hair apart off the axis", {{"0", 0, "0", 0, "2", 0}, {"3", 0, "4", 0, "299999999999999999999", -20}}, true},
-      {"a small disc inside a large one", {{"0", 0, "0", 0, "10", 0}, {"1", 0, "1", 0, "1", -3}}, false},
+      {"a hair apart off the axis",
+       {{"0", 0, "0", 0, "2", 0}, {"3", 0, "4", 0, "299999999999999999999", -20}},
+       true},
+      {"a small disc inside a large one",
+       {{"0", 0, "0", 0, "10", 0}, {"1", 0, "1", 0, "1", -3}},
+       false},
       // A conjugate pair whose discs reach across the axis.
-      {"a pair meeting on the axis", {{"5", 0, "1", -3, "1", -3}, {"5", 0, "-1", -3, "1", -3}}, false},
+      {"a pair meeting on the axis",
+       {{"5", 0, "1", -3, "1", -3}, {"5", 0, "-1", -3, "1", -3}},
+       false},
       {"a pair apart", {{"5", 0, "1", -3, "9", -4}, {"5", 0, "-1", -3, "9", -4}}, true},
       // The first disc's shadow spans the others; the overlap is with the last one in order.
       {"overlap after a wide shadow",

@@ -4,15 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/decimal_of.h"
+
 namespace tornal {
 namespace {
-
-Decimal DecimalOf(const char* mantissa, slong exponent) {
-  Decimal x;
-  fmpz_set_str(x.mantissa.get(), mantissa, 10);
-  x.exponent = exponent;
-  return x;
-}
 
 void SetPart(arb_t out, const char* midpoint, const char* radius, slong prec) {
   Arb r;

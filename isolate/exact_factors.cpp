@@ -51,6 +51,11 @@ std::vector<ExactFactor> ExactFactors(const fmpq_poly_t polynomial) {
     AppendParts(split.get(), 1, factors);
     return factors;
   }
+  if (FewRationalRoots(whole.get())) {
+    fmpz_poly_factor(split.get(), whole.get());
+    AppendParts(split.get(), 1, factors);
+    return factors;
+  }
   fmpz_poly_factor_squarefree(split.get(), whole.get());
   for (slong k = 0; k < split.get()->num; ++k) {
     const int exponent = static_cast<int>(split.get()->exp[k]);

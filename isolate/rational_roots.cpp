@@ -90,19 +90,31 @@ ulong ExponentAbove(const fmpz_t bound, mp_limb_t p) {
   return fmpz_bits(bound) / bitsOfPrime + 1;
 }
 
-}  // namespace
-
-std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial) {
-  std::vector<FmpzPoly> factors;
-  const fmpz_poly_struct* g = polynomial.get();
-  if (fmpz_poly_degree(g) < 2) return factors;
-  mp_limb_t p = kFirstPrime;
+// The roots modulo the first prime that suits, -1 where none of those tried does.
+slong LocalRoots(const fmpz_poly_struct* g, mp_limb_t& p) {
+  p = kFirstPrime;
   slong count = -1;
   for (int tries = 0; tries < kPrimeTries && count < 0; ++tries) {
     p = n_nextprime(p, 1);
     count = LocalRootCount(g, p);
   }
-  if (count < kFewestRootsToLift) return factors;
+  return count;
+}
+
+}  // namespace
+
+bool FewRationalRoots(const fmpz_poly_struct* polynomial) {
+  mp_limb_t p = 0;
+  const slong count = LocalRoots(polynomial, p);
+  return count >= 0 && count < kFewestRootsToLift;
+}
+
+std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial) {
+  std::vector<FmpzPoly> factors;
+  const fmpz_poly_struct* g = polynomial.get();
+  if (fmpz_poly_degree(g) < 2) return factors;
+  mp_limb_t p = 0;
+  if (LocalRoots(g, p) < kFewestRootsToLift) return factors;
   Fmpz lead;
   Fmpz bound;
   fmpz_set(lead.get(), fmpz_poly_lead(g));

@@ -17,6 +17,11 @@ namespace tornal {
 // Requires: polynomial primitive, squarefree, of degree >= 1, with a nonzero constant term.
 std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial);
 
+// Whether a prime shows the polynomial squarefree with too few roots modulo it for
+// TakeRationalRoots to lift them: then the full factorisation alone is quicker.
+// Requires: polynomial of degree >= 1.
+bool FewRationalRoots(const fmpz_poly_struct* polynomial);
+
 }  // namespace tornal
 
 #endif  // TORNAL_ISOLATE_RATIONAL_ROOTS_H_

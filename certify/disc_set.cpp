@@ -74,9 +74,7 @@ long double LargestRadius(const DiscSet& discs) {
   return largest;
 }
 
-void RefreshNearest(DiscSet& discs) {
-  NearestDistances(discs.centre, discs.count, discs.nearest, nullptr);
-}
+void RefreshNearest(DiscSet& discs) { NearestDistances(discs.centre, discs.count, discs.nearest); }
 
 bool MirrorPairs(DiscSet& discs, const bool* mirror) {
   bool changed = false;
@@ -93,8 +91,8 @@ bool MirrorPairs(DiscSet& discs, const bool* mirror) {
     } else if (discs.radius[i] > r) {
       r = discs.radius[i];
     }
-    changed = changed || r != discs.radius[i - 1] || r != discs.radius[i] ||
-              !(lower == Conjugate(upper));
+    changed =
+        changed || r != discs.radius[i - 1] || r != discs.radius[i] || !(lower == Conjugate(upper));
     discs.radius[i - 1] = discs.radius[i] = r;
     discs.centre[i] = Conjugate(upper);
   }

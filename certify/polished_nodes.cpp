@@ -61,9 +61,7 @@ PolishedNodes PolishNodes(const Polynomial& Q, const Complex* z, const bool* exa
   const bool none[kMaxDegree] = {};
   PolishRoots(Q, nodes.value, none, n, sweeps);
   if (SpreadCoinciding(Q, nodes.value, n)) PolishRoots(Q, nodes.value, none, n, kSpreadSweeps);
-  SquaredDistances squares;
-  NearestDistances(nodes.value, n, nodes.nearest, &squares);
-  WeierstrassBounds(Q, nodes.value, n, squares, nodes.w);
+  WeierstrassBounds(Q, nodes.value, n, nodes.w, nodes.nearest);
   for (int k = 0; k < n; ++k) {
     if (nodes.w[k] > nodes.widest) nodes.widest = nodes.w[k];
   }

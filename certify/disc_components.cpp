@@ -65,8 +65,8 @@ void DiscComponents(const Complex* centre, const long double* radius, const long
   bool alone[kMaxDegree];
   for (int i = 0; i < count; ++i) alone[i] = ApartFromAll(nearest[i], radius[i], largest);
   for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j) {
-      if (alone[i] || alone[j] || component[i] == component[j]) continue;
+    for (int j = i + 1; j < count && !alone[i]; ++j) {
+      if (alone[j] || component[i] == component[j]) continue;
       if (DiscsApart(centre[i], radius[i], centre[j], radius[j])) continue;
       JoinLabels(component, count, i, j);
     }

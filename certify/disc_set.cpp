@@ -16,6 +16,17 @@ int ClusterMembers(const DiscSet& discs, int own, int* member) {
   return size;
 }
 
+ClusterCounts CountClusters(const DiscSet& discs) {
+  ClusterCounts counts;
+  for (int i = 0; i < discs.count; ++i) counts.size[i] = 0;
+  for (int j = discs.count - 1; j >= 0; --j) {
+    if (discs.exact[j]) continue;
+    ++counts.size[discs.component[j]];
+    counts.first[discs.component[j]] = j;
+  }
+  return counts;
+}
+
 DiscStatistics StatisticsOf(const DiscSet& discs, const int* member, int size) {
   Complex sum{0, 0};
   long double largest = 0;

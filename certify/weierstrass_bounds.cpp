@@ -28,6 +28,7 @@ struct Row {
   long double product = 1;
   long exponent = 0;
   bool coincide = false;
+  bool alike = false;  // a difference was zero or not finite: two values may be the same
   LeastDistance least;
 
   void Take(Complex d) {
@@ -40,6 +41,8 @@ struct Row {
       product *= s;
     } else {
       least.TakeModulus(ModulusLower(d));
+      // A difference in the squares' range has a part that is neither 0 nor inf nor NaN.
+      if (big == 0 || !std::isfinite(a + b)) alike = true;
       // Out of the squares' range, or the same point: squared by significand and exponent.
       if (big == 0) {
         coincide = true;
@@ -95,8 +98,9 @@ long double Bound(long double numerator, long double leading, Row row) {
 
 }  // namespace
 
-void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w,
+bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w,
                        long double* nearest) {
+  bool alike = false;
   const long double leading = std::fabs(P.coef[P.degree]);
   bool mirror[kMaxDegree];
   MirrorFlags(z, count, mirror);
@@ -113,6 +117,7 @@ void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
       if (j != i) row.Take(z[i] - z[j]);
     }
     nearest[i] = row.least.Lower();
+    alike = alike || row.alike;
     if (mirror[i]) {
       w[i] = w[i - 1];
       continue;
@@ -122,6 +127,7 @@ void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
     const BoundedValue v = EvaluateWithBound(P, z[i]);
     if (std::isfinite(v.error)) w[i] = Bound(Modulus(v.value) + v.error, leading, row);
   }
+  return alike;
 }
 
 }  // namespace tornal

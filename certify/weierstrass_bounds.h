@@ -10,8 +10,9 @@ namespace tornal {
 
 // w[i] >= |W_i| for W_i = P(z_i)/(a_n·∏_{j≠i}(z_i − z_j)); +inf where no bound holds
 // (coinciding points, a value out of range). nearest[i] as NearestDistances gives it, to the
-// bit, from the same differences. Requires: P.degree == count >= 1.
-void WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w,
+// bit, from the same differences. Returns false where no two values are the same (the lower
+// rows of the pairs seen through the upper ones). Requires: P.degree == count >= 1.
+bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w,
                        long double* nearest);
 
 }  // namespace tornal

@@ -31,6 +31,8 @@ void PutPairsTogether(CertifiedRoot* roots, int count) {
         partner = j;
         nearest = distance;
       }
+      // Nothing is nearer than the exact conjugate, which the proof mostly puts next.
+      if (distance == 0) break;
     }
     if (partner < 0) {
       ordered[next++] = root;

@@ -26,6 +26,13 @@ void WriteTestLetters(AnyAnswer& answer) {
   const Polynomial reversed = ReversedEquation(answer.solved);
   for (int i = 0; i < answer.count; ++i) {
     auto& root = answer.roots[i];
+    // The conjugate of the root before takes its letter: both residuals square the imaginary
+    // part before using it, so they are the same to the bit.
+    if (i > 0 && root.im != 0 && root.re == answer.roots[i - 1].re &&
+        root.im == -answer.roots[i - 1].im) {
+      root.test = answer.roots[i - 1].test;
+      continue;
+    }
     root.test = VerificationLetter(answer.solved, reversed, root.re, root.im);
   }
 }

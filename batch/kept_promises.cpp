@@ -1,5 +1,6 @@
 #include "batch/kept_promises.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,11 @@ constexpr long double kLargestSafeModulus = 0x1p1000L;
 long double Modulus(const CertifiedRoot& root) { return std::hypot(root.re, root.im); }
 
 bool SafeModulus(const CertifiedRoot& root) {
+  // The modulus is within sqrt(2) of the larger part: most roots are decided without it.
+  const long double re = std::fabs(root.re);
+  const long double im = std::fabs(root.im);
+  const long double larger = re > im ? re : im;
+  if (larger >= kSmallestSafeModulus && larger <= kLargestSafeModulus / 2) return true;
   const long double modulus = Modulus(root);
   return modulus == 0 || (modulus >= kSmallestSafeModulus && modulus <= kLargestSafeModulus);
 }
@@ -49,10 +55,10 @@ Reach ReachOf(const CertifiedRoot& root) {
 }
 
 // The radius as written, the digits' rounding in it: a root exact in binary but not in 21
-// digits is as wide as its digits are far from it.
-bool NarrowEnough(const CertifiedRoot& root, const Reach& reach, int digits) {
+// digits is as wide as its digits are far from it. tenth is 10^-digits.
+bool NarrowEnough(const CertifiedRoot& root, const Reach& reach, int digits, long double tenth) {
   if (digits == 0 || reach.radius == 0) return true;
-  return reach.radius <= Modulus(root) * std::pow(10.0L, -digits) * (1 - 0x1p-60L);
+  return reach.radius <= Modulus(root) * tenth * (1 - 0x1p-60L);
 }
 
 // The written discs of two distinct roots are apart: the gap between the values, less what
@@ -66,6 +72,49 @@ bool WrittenApart(const CertifiedRoot& a, const Reach& ra, const CertifiedRoot& 
   return (dre * dre + dim * dim) * (1 - 0x1p-56L) > need * need;
 }
 
+// Above every need of WrittenApart: the same sums of the largest radius and the largest
+// digits' error, larger term by term, so larger after every rounding.
+long double WidestNeed(const Reach* reach, int count) {
+  long double radius = 0;
+  long double digits = 0;
+  for (int i = 0; i < count; ++i) {
+    if (reach[i].radius > radius) radius = reach[i].radius;
+    if (reach[i].digits > digits) digits = reach[i].digits;
+  }
+  return (radius + radius + digits + digits) * (1 + 0x1p-56L);
+}
+
+// Whether every two distinct roots have written discs apart. By increasing real part, a root
+// is compared only with those after it until the gap of the real parts alone, which
+// WrittenApart's squared gap is at least, exceeds the widest need: the roots beyond are apart.
+// Each pair is judged in the order of its indices, as every sum there rounds.
+bool AllWrittenApart(const CertifiedRoot* roots, const Reach* reach, int* order, int count) {
+  for (int i = 0; i < count; ++i) order[i] = i;
+  std::sort(order, order + count, [roots](int a, int b) { return roots[a].re < roots[b].re; });
+  const long double widest = WidestNeed(reach, count);
+  const long double far = widest * widest;
+  for (int a = 0; a < count; ++a) {
+    for (int b = a + 1; b < count; ++b) {
+      const long double gap = roots[order[b]].re - roots[order[a]].re;
+      if (gap * gap * (1 - 0x1p-56L) > far) break;
+      const int i = order[a] < order[b] ? order[a] : order[b];
+      const int j = order[a] < order[b] ? order[b] : order[a];
+      const bool same =
+          roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
+      if (!same && !WrittenApart(roots[i], reach[i], roots[j], reach[j])) return false;
+    }
+  }
+  return true;
+}
+
+// Whether root i is the exact conjugate of root i − 1 with the same radius: its reach and
+// its other checks but the multiplicity's are the same to the bit.
+bool MirrorsTheOneBefore(const CertifiedRoot* roots, int i) {
+  if (i == 0 || roots[i].im == 0) return false;
+  const CertifiedRoot& before = roots[i - 1];
+  return roots[i].re == before.re && roots[i].im == -before.im && roots[i].radius == before.radius;
+}
+
 }  // namespace
 
 bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
@@ -75,27 +124,27 @@ bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
 bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked) {
   // On the stack up to the engine's degree: every line of an ordinary run comes here.
   Reach fixed[kMaxDegree];
-  std::vector<Reach> grown(count > kMaxDegree ? static_cast<std::size_t>(count) : 0);
-  Reach* const reach = count > kMaxDegree ? grown.data() : fixed;
+  int fixedOrder[kMaxDegree];
+  const bool grows = count > kMaxDegree;
+  std::vector<Reach> grown(grows ? static_cast<std::size_t>(count) : 0);
+  std::vector<int> grownOrder(grows ? static_cast<std::size_t>(count) : 0);
+  Reach* const reach = grows ? grown.data() : fixed;
+  int* const order = grows ? grownOrder.data() : fixedOrder;
+  const long double tenth = asked.digits == 0 ? 1 : std::pow(10.0L, -asked.digits);
   for (int i = 0; i < count; ++i) {
     const CertifiedRoot& root = roots[i];
+    if (root.multiplicity > 1 && !ProvenMultiple(roots, count, i)) return false;
+    if (MirrorsTheOneBefore(roots, i)) {
+      reach[i] = reach[i - 1];
+      continue;
+    }
     if (!std::isfinite(root.radius) || !SafeModulus(root)) return false;
     reach[i] = ReachOf(root);
-    if (!NarrowEnough(root, reach[i], asked.digits)) return false;
-    if (root.multiplicity > 1 && !ProvenMultiple(roots, count, i)) return false;
+    if (!NarrowEnough(root, reach[i], asked.digits, tenth)) return false;
     // A root off the axis whose disc meets it might be real.
     if (asked.realOnly && root.im != 0 && root.radius >= std::fabs(root.im)) return false;
   }
-  for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j) {
-      const bool same =
-          roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
-      if (!same && !WrittenApart(roots[i], reach[i], roots[j], reach[j])) {
-        return false;
-      }
-    }
-  }
-  return true;
+  return AllWrittenApart(roots, reach, order, count);
 }
 
 }  // namespace tornal

@@ -21,12 +21,8 @@ bool DiscsMeet(Complex a, long double ra, Complex b, long double rb) {
   return DistanceAtMost(a, b, (ra + rb) * kRoundDown);
 }
 
-void NearestDistances(const Complex* centre, int count, long double* nearest,
-                      SquaredDistances* squares) {
-  const long double inf = std::numeric_limits<long double>::infinity();
-  long double square[kMaxDegree];   // the least squared distance of the pairs in range
-  long double modulus[kMaxDegree];  // the least distance of the others
-  for (int i = 0; i < count; ++i) square[i] = modulus[i] = inf;
+void NearestDistances(const Complex* centre, int count, long double* nearest) {
+  LeastDistance least[kMaxDegree];
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       const Complex d = centre[i] - centre[j];
@@ -35,21 +31,16 @@ void NearestDistances(const Complex* centre, int count, long double* nearest,
       const long double big = x > y ? x : y;
       if (big < kSquareSafeHigh && big > kSquareSafeLow) {
         const long double s = x * x + y * y;
-        if (squares != nullptr) squares->value[i][j] = squares->value[j][i] = s;
-        if (s < square[i]) square[i] = s;
-        if (s < square[j]) square[j] = s;
+        least[i].TakeSquare(s);
+        least[j].TakeSquare(s);
       } else {
-        if (squares != nullptr) squares->value[i][j] = squares->value[j][i] = -1;
         const long double m = ModulusLower(d);
-        if (m < modulus[i]) modulus[i] = m;
-        if (m < modulus[j]) modulus[j] = m;
+        least[i].TakeModulus(m);
+        least[j].TakeModulus(m);
       }
     }
   }
-  for (int i = 0; i < count; ++i) {
-    const long double root = std::sqrt(square[i]);
-    nearest[i] = (root < modulus[i] ? root : modulus[i]) * (1 - 0x1p-58L);
-  }
+  for (int i = 0; i < count; ++i) nearest[i] = least[i].Lower();
 }
 
 bool ApartFromAll(long double nearest, long double radius, long double largest) {
@@ -74,8 +65,8 @@ void DiscComponents(const Complex* centre, const long double* radius, const long
   bool alone[kMaxDegree];
   for (int i = 0; i < count; ++i) alone[i] = ApartFromAll(nearest[i], radius[i], largest);
   for (int i = 0; i < count; ++i) {
-    for (int j = i + 1; j < count; ++j) {
-      if (alone[i] || alone[j] || component[i] == component[j]) continue;
+    for (int j = i + 1; j < count && !alone[i]; ++j) {
+      if (alone[j] || component[i] == component[j]) continue;
       if (DiscsApart(centre[i], radius[i], centre[j], radius[j])) continue;
       JoinLabels(component, count, i, j);
     }

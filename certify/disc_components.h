@@ -2,6 +2,9 @@
 #ifndef TORNAL_CERTIFY_DISC_COMPONENTS_H_
 #define TORNAL_CERTIFY_DISC_COMPONENTS_H_
 
+#include <cmath>
+#include <limits>
+
 #include "certify/complex_value.h"
 #include "engine/engine.h"
 
@@ -14,16 +17,27 @@ bool DiscsApart(Complex a, long double ra, Complex b, long double rb);
 // Whether they certainly meet: |a − b| <= ra + rb, the rounding covered.
 bool DiscsMeet(Complex a, long double ra, Complex b, long double rb);
 
-// fl(x² + y²) for the computed difference x + iy of two points, -1 where the parts are out of
-// the range in which squaring them keeps its precision.
-struct SquaredDistances {
-  long double value[kMaxDegree][kMaxDegree];
+// The least distance from a point to the others, difference by difference: fl(x² + y²) of
+// those whose parts square within their precision, ModulusLower of the others.
+struct LeastDistance {
+  long double square = std::numeric_limits<long double>::infinity();
+  long double modulus = std::numeric_limits<long double>::infinity();
+
+  void TakeSquare(long double s) {
+    if (s < square) square = s;
+  }
+  void TakeModulus(long double m) {
+    if (m < modulus) modulus = m;
+  }
+  // Below the least distance: the squares are within 1 ± 6u of the true ones.
+  long double Lower() const {
+    const long double root = std::sqrt(square);
+    return (root < modulus ? root : modulus) * (1 - 0x1p-58L);
+  }
 };
 
-// nearest[i] <= the distance from centre[i] to the nearest other centre (+inf when alone);
-// the squared distances in *squares when given.
-void NearestDistances(const Complex* centre, int count, long double* nearest,
-                      SquaredDistances* squares);
+// nearest[i] <= the distance from centre[i] to the nearest other centre (+inf when alone).
+void NearestDistances(const Complex* centre, int count, long double* nearest);
 
 // Whether disc i is proven apart from every other disc, by its nearest distance against the
 // largest radius.

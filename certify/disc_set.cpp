@@ -16,6 +16,17 @@ int ClusterMembers(const DiscSet& discs, int own, int* member) {
   return size;
 }
 
+ClusterCounts CountClusters(const DiscSet& discs) {
+  ClusterCounts counts;
+  for (int i = 0; i < discs.count; ++i) counts.size[i] = 0;
+  for (int j = discs.count - 1; j >= 0; --j) {
+    if (discs.exact[j]) continue;
+    ++counts.size[discs.component[j]];
+    counts.first[discs.component[j]] = j;
+  }
+  return counts;
+}
+
 DiscStatistics StatisticsOf(const DiscSet& discs, const int* member, int size) {
   Complex sum{0, 0};
   long double largest = 0;
@@ -74,9 +85,7 @@ long double LargestRadius(const DiscSet& discs) {
   return largest;
 }
 
-void RefreshNearest(DiscSet& discs) {
-  NearestDistances(discs.centre, discs.count, discs.nearest, nullptr);
-}
+void RefreshNearest(DiscSet& discs) { NearestDistances(discs.centre, discs.count, discs.nearest); }
 
 bool MirrorPairs(DiscSet& discs, const bool* mirror) {
   bool changed = false;
@@ -93,8 +102,8 @@ bool MirrorPairs(DiscSet& discs, const bool* mirror) {
     } else if (discs.radius[i] > r) {
       r = discs.radius[i];
     }
-    changed = changed || r != discs.radius[i - 1] || r != discs.radius[i] ||
-              !(lower == Conjugate(upper));
+    changed =
+        changed || r != discs.radius[i - 1] || r != discs.radius[i] || !(lower == Conjugate(upper));
     discs.radius[i - 1] = discs.radius[i] = r;
     discs.centre[i] = Conjugate(upper);
   }

@@ -25,6 +25,15 @@ inline bool InCluster(const DiscSet& discs, int j, int own) {
 // member[0..size) the discs of cluster `own` in increasing order; returns size.
 int ClusterMembers(const DiscSet& discs, int own, int* member);
 
+// Of every cluster, by its label: how many discs it has and the first of them.
+struct ClusterCounts {
+  int size[kMaxDegree];
+  int first[kMaxDegree];
+};
+
+// The counts as the components stand; they hold while only centres and radii change.
+ClusterCounts CountClusters(const DiscSet& discs);
+
 struct DiscStatistics {
   Complex centroid;     // of the centres
   long double spread;   // the farthest centre from the centroid

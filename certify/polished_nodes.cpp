@@ -60,10 +60,12 @@ PolishedNodes PolishNodes(const Polynomial& Q, const Complex* z, const bool* exa
   for (int k = 0; k < n; ++k) nodes.value[k] = z[nodes.index[k]];
   const bool none[kMaxDegree] = {};
   PolishRoots(Q, nodes.value, none, n, sweeps);
-  if (SpreadCoinciding(Q, nodes.value, n)) PolishRoots(Q, nodes.value, none, n, kSpreadSweeps);
-  SquaredDistances squares;
-  NearestDistances(nodes.value, n, nodes.nearest, &squares);
-  WeierstrassBounds(Q, nodes.value, n, squares, nodes.w);
+  // The bounds' differences tell whether any values may coincide.
+  if (WeierstrassBounds(Q, nodes.value, n, nodes.w, nodes.nearest) &&
+      SpreadCoinciding(Q, nodes.value, n)) {
+    PolishRoots(Q, nodes.value, none, n, kSpreadSweeps);
+    WeierstrassBounds(Q, nodes.value, n, nodes.w, nodes.nearest);
+  }
   for (int k = 0; k < n; ++k) {
     if (nodes.w[k] > nodes.widest) nodes.widest = nodes.w[k];
   }

@@ -27,12 +27,16 @@ int NearestUnmarked(const DiscSet& discs, const int* member, int size, const boo
 bool SearchExactRoots(const Polynomial& Q, ExactSearch search, bool* candidate,
                       DiscSet& discs) {
   bool found = false;
+  const ClusterCounts clusters = CountClusters(discs);
   for (int i = 0; i < discs.count; ++i) {
     if (discs.exact[i]) continue;
-    int member[kMaxDegree];
-    const int size = ClusterMembers(discs, discs.component[i], member);
+    const int own = discs.component[i];
     // A component is taken once, at its first approximation.
-    if (member[0] != i || (size == 1 && search == ExactSearch::kClusters)) continue;
+    if (clusters.first[own] != i || (clusters.size[own] == 1 && search == ExactSearch::kClusters)) {
+      continue;
+    }
+    int member[kMaxDegree];
+    const int size = ClusterMembers(discs, own, member);
     const DiscStatistics stats = StatisticsOf(discs, member, size);
     const long double reach = stats.spread > discs.radius[i] ? stats.spread : discs.radius[i];
     const NearbyRoot near = NearbyExactRoot(Q, stats.centroid, reach, size);

@@ -107,14 +107,14 @@ bool EncloseGroups(const Polynomial& Q, int own, long double link, DiscSet& disc
 
 bool ShrinkDiscs(const Polynomial& Q, const PolishedNodes& nodes, DiscSet& discs) {
   bool moved = false;
+  const ClusterCounts clusters = CountClusters(discs);
   for (int k = 0; k < nodes.count; ++k) {
     const int i = nodes.index[k];
-    int member[kMaxDegree];
-    const int size = ClusterMembers(discs, discs.component[i], member);
-    if (size == 1) {
+    const int own = discs.component[i];
+    if (clusters.size[own] == 1) {
       discs.radius[i] = IsolatedRadius(nodes.value, nodes.w, nodes.count, k, nodes.nearest[k],
                                        nodes.widest);
-    } else if (member[0] == i && EncloseCluster(Q, discs.component[i], discs)) {
+    } else if (clusters.first[own] == i && EncloseCluster(Q, own, discs)) {
       // A cluster is taken once, at its first member.
       moved = true;
     }

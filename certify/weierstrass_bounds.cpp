@@ -1,15 +1,19 @@
 // |W_i| <= (|fl P(z_i)| + E_i)/(|a_n|·∏|z_i − z_j|), E_i the evaluation's proven error
-// (EvaluateWithBound). The product of squared moduli (those NearestDistances computed, where
-// in range) carries its own power of two, so a product of 29 tiny or huge differences
-// neither underflows nor overflows. Every quotient,
+// (EvaluateWithBound). The product of squared moduli carries its own power of two, so a
+// product of 29 tiny or huge differences neither underflows nor overflows. Every quotient,
 // product and square root here rounds within 2^-58 relative in all; kRoundUp covers that, and
 // the differences' own rounding (u per part) too.
+// Each row's differences serve its nearest distance as well, taken as NearestDistances takes
+// them. Of a conjugate pair only the upper row is formed: with every other value's
+// conjugate in the set, the lower row's differences are the upper's conjugated, of the same
+// moduli to the bit, so its W is the conjugate and its nearest distance the same.
 #include "certify/weierstrass_bounds.h"
 
 #include <cmath>
 #include <limits>
 
 #include "certify/conjugate_pairs.h"
+#include "certify/disc_components.h"
 #include "certify/evaluate_with_bound.h"
 #include "certify/rounding_bounds.h"
 
@@ -19,84 +23,111 @@ namespace {
 // The product is brought back to [2^-kRescale, 2^kRescale] whenever it leaves it.
 constexpr int kRescale = 8000;
 
+// The product of |z_i − z_j|² over a row, as product·2^exponent, and its nearest distance.
+struct Row {
+  long double product = 1;
+  long exponent = 0;
+  bool coincide = false;
+  bool alike = false;  // a difference was zero or not finite: two values may be the same
+  LeastDistance least;
+
+  void Take(Complex d) {
+    const long double a = std::fabs(d.re);
+    const long double b = std::fabs(d.im);
+    const long double big = a > b ? a : b;
+    if (big < kSquareSafeHigh && big > kSquareSafeLow) {
+      const long double s = a * a + b * b;
+      least.TakeSquare(s);
+      product *= s;
+    } else {
+      least.TakeModulus(ModulusLower(d));
+      // A difference in the squares' range has a part that is neither 0 nor inf nor NaN.
+      if (big == 0 || !std::isfinite(a + b)) alike = true;
+      // Out of the squares' range, or the same point: squared by significand and exponent.
+      if (big == 0) {
+        coincide = true;
+        return;
+      }
+      const int e = std::ilogb(big);
+      const long double sa = std::scalbn(a, -e);
+      const long double sb = std::scalbn(b, -e);
+      product *= sa * sa + sb * sb;
+      exponent += 2L * e;
+    }
+    if (product > 0x1p8000L) {
+      product = std::scalbn(product, -kRescale);
+      exponent += kRescale;
+    } else if (product < 0x1p-8000L) {
+      product = std::scalbn(product, kRescale);
+      exponent -= kRescale;
+    }
+  }
+};
+
+// Whether every value off the axis that is no mirror has its mirror after it.
+bool ClosedUnderConjugation(const Complex* z, const bool* mirror, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!mirror[i] && z[i].im != 0 && !HasMirror(mirror, count, i)) return false;
+  }
+  return true;
+}
+
+// numerator/(leading·sqrt(product·2^exponent)), rounded up; +inf where out of range.
+long double Bound(long double numerator, long double leading, Row row) {
+  if (row.exponent % 2 != 0) {
+    row.product *= 2;
+    row.exponent -= 1;
+  }
+  if (row.exponent == 0) {
+    const long double bound = numerator / (leading * std::sqrt(row.product)) * kRoundUp;
+    if (bound < 0x1p16000L && bound > 0x1p-16000L) return bound;
+  }
+  // Out of that range: by significands in [1, 2) and a sum of exponents, so that the
+  // quotient is formed in range and scaled once.
+  const int numeratorExponent = std::ilogb(numerator);
+  const int leadingExponent = std::ilogb(leading);
+  const long double quotient = std::scalbn(numerator, -numeratorExponent) /
+                               (std::scalbn(leading, -leadingExponent) * std::sqrt(row.product)) *
+                               kRoundUp;
+  const long scale = static_cast<long>(numeratorExponent) - leadingExponent - row.exponent / 2;
+  const long top = std::ilogb(quotient) + scale;
+  if (!std::isfinite(quotient) || top > 16383) return std::numeric_limits<long double>::infinity();
+  if (top < -16446) return 0x1p-16445L;
+  return std::scalbn(quotient, static_cast<int>(scale)) + 0x1p-16445L;
+}
+
 }  // namespace
 
-void WeierstrassBounds(const Polynomial& P, const Complex* z, int count,
-                       const SquaredDistances& squares, long double* w) {
-  const long double inf = std::numeric_limits<long double>::infinity();
+bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w,
+                       long double* nearest) {
+  bool alike = false;
   const long double leading = std::fabs(P.coef[P.degree]);
   bool mirror[kMaxDegree];
   MirrorFlags(z, count, mirror);
+  const bool closed = ClosedUnderConjugation(z, mirror, count);
   for (int i = 0; i < count; ++i) {
     // With real coefficients W at z̄ is conj(W at z) for a set closed under conjugation.
+    if (mirror[i] && closed) {
+      w[i] = w[i - 1];
+      nearest[i] = nearest[i - 1];
+      continue;
+    }
+    Row row;
+    for (int j = 0; j < count; ++j) {
+      if (j != i) row.Take(z[i] - z[j]);
+    }
+    nearest[i] = row.least.Lower();
+    alike = alike || row.alike;
     if (mirror[i]) {
       w[i] = w[i - 1];
       continue;
     }
-    long double product = 1;
-    long exponent = 0;  // the product of |z_i − z_j|² is product·2^exponent
-    bool coincide = false;
-    for (int j = 0; j < count && !coincide; ++j) {
-      if (j == i) continue;
-      if (squares.value[i][j] >= 0) {
-        product *= squares.value[i][j];
-      } else {
-        // Out of the squares' range, or the same point: squared by significand and exponent.
-        const Complex d = z[i] - z[j];
-        const long double a = std::fabs(d.re);
-        const long double b = std::fabs(d.im);
-        const long double big = a > b ? a : b;
-        coincide = big == 0;
-        if (coincide) break;
-        const int e = std::ilogb(big);
-        const long double sa = std::scalbn(a, -e);
-        const long double sb = std::scalbn(b, -e);
-        product *= sa * sa + sb * sb;
-        exponent += 2L * e;
-      }
-      if (product > 0x1p8000L) {
-        product = std::scalbn(product, -kRescale);
-        exponent += kRescale;
-      } else if (product < 0x1p-8000L) {
-        product = std::scalbn(product, kRescale);
-        exponent -= kRescale;
-      }
-    }
+    w[i] = std::numeric_limits<long double>::infinity();
+    if (row.coincide) continue;
     const BoundedValue v = EvaluateWithBound(P, z[i]);
-    if (coincide || !std::isfinite(v.error)) {
-      w[i] = inf;
-      continue;
-    }
-    if (exponent % 2 != 0) {
-      product *= 2;
-      exponent -= 1;
-    }
-    const long double numerator = Modulus(v.value) + v.error;
-    if (exponent == 0) {
-      const long double bound = numerator / (leading * std::sqrt(product)) * kRoundUp;
-      if (bound < 0x1p16000L && bound > 0x1p-16000L) {
-        w[i] = bound;
-        continue;
-      }
-    }
-    // Out of that range: numerator/(leading·sqrt(product)) by significands in [1, 2) and a
-    // sum of exponents, so that the quotient is formed in range and scaled once.
-
-    const int numeratorExponent = std::ilogb(numerator);
-    const int leadingExponent = std::ilogb(leading);
-    const long double quotient = std::scalbn(numerator, -numeratorExponent) /
-                                 (std::scalbn(leading, -leadingExponent) * std::sqrt(product)) *
-                                 kRoundUp;
-    const long scale = static_cast<long>(numeratorExponent) - leadingExponent - exponent / 2;
-    const long top = std::ilogb(quotient) + scale;
-    if (!std::isfinite(quotient) || top > 16383) {
-      w[i] = inf;
-    } else if (top < -16446) {
-      w[i] = 0x1p-16445L;
-    } else {
-      w[i] = std::scalbn(quotient, static_cast<int>(scale)) + 0x1p-16445L;
-    }
+    if (std::isfinite(v.error)) w[i] = Bound(Modulus(v.value) + v.error, leading, row);
   }
+  return alike;
 }
 
 }  // namespace tornal

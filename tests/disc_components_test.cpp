@@ -23,7 +23,7 @@ TEST(DiscComponentsTest, ChainsJoin) {
   const Complex centre[] = {{0, 0}, {1, 0}, {2, 0}, {10, 0}};
   const long double radius[] = {0.6L, 0.6L, 0.6L, 0.6L};
   long double nearest[4];
-  NearestDistances(centre, 4, nearest, nullptr);
+  NearestDistances(centre, 4, nearest);
   EXPECT_LE(nearest[3], 8);
   EXPECT_GT(nearest[3], 7.99L);
   int component[4];

@@ -6,17 +6,15 @@
 
 #include <cmath>
 
+#include "certify/disc_components.h"
 #include "tests/polynomial_of.h"
 
 namespace tornal {
 namespace {
 
-// The bounds as the proof takes them, with the squared distances computed first.
 void Bounds(const Polynomial& P, const Complex* z, int count, long double* w) {
   long double nearest[kMaxDegree];
-  SquaredDistances squares;
-  NearestDistances(z, count, nearest, &squares);
-  WeierstrassBounds(P, z, count, squares, w);
+  WeierstrassBounds(P, z, count, w, nearest);
 }
 
 // |W_i| in 113-bit arithmetic for real points.
@@ -62,9 +60,38 @@ TEST(WeierstrassBoundsTest, RangeEdges) {
   // Eight points near 0 of an equation whose roots are not there: a large bound, not a tiny one.
   const Polynomial far = PolynomialOf({1, 0, 0, 0, 0, 0, 0, 0, -1});
   Complex near[8];
-  for (int i = 0; i < 8; ++i) near[i] = {0x1p-16000L * std::cos(i * 0.785L), 0x1p-16000L * std::sin(i * 0.785L)};
+  for (int i = 0; i < 8; ++i)
+    near[i] = {0x1p-16000L * std::cos(i * 0.785L), 0x1p-16000L * std::sin(i * 0.785L)};
   Bounds(far, near, 8, w);
   for (int i = 0; i < 8; ++i) EXPECT_GT(w[i], 0.1L) << i;
+}
+
+TEST(WeierstrassBoundsTest, NearestAsNearestDistancesGivesIt) {
+  // The lower rows of conjugate pairs are taken from the upper ones only where every value
+  // off the axis has its mirror; both ways the distances must be NearestDistances' to the bit,
+  // across the squares' range and with coinciding values.
+  const long double t = 0x1p-8100L;
+  const struct {
+    int count;
+    Complex z[6];
+  } sets[] = {
+      {6, {{1, 2}, {1, -2}, {0.5L, 0}, {1.25L, 1e-3L}, {1.25L, -1e-3L}, {-3, 0}}},
+      {5, {{1, 2}, {1, -2}, {0.5L, 0}, {1.25L, 1e-3L}, {-3, 0}}},
+      {5, {{1, 2}, {1, -2}, {1, 2}, {1, -2}, {2, 0}}},
+      {6, {{0, t}, {0, -t}, {t, 0}, {0x1p9000L, 1}, {0x1p9000L, -1}, {0, 0}}},
+      {4, {{0, 1}, {2, -1}, {2, 1}, {0, -1}}},
+  };
+  const Polynomial P = PolynomialOf({1, 1, 1, 1, 1, 1, 1});
+  for (const auto& set : sets) {
+    Polynomial Q = P;
+    Q.degree = static_cast<std::uint8_t>(set.count);
+    long double w[6];
+    long double fused[6];
+    long double plain[6];
+    WeierstrassBounds(Q, set.z, set.count, w, fused);
+    NearestDistances(set.z, set.count, plain);
+    for (int i = 0; i < set.count; ++i) EXPECT_EQ(fused[i], plain[i]) << set.count << " " << i;
+  }
 }
 
 }  // namespace

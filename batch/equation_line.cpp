@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,18 +76,22 @@ NumberRead ReadNumber(std::string_view field, std::size_t i, bool syntax) {
 }
 
 // An optional sign and at most 18 digits: exact in 64 bits, so no exact reading is needed.
-bool IsShortInteger(std::string_view field) {
+// Returns its value, as ParseReal reads it, or nothing for any other field.
+std::optional<long double> ShortInteger(std::string_view field) {
+  constexpr std::size_t kShortIntegerDigits = 18;
   const std::size_t sign = IsSign(field[0]) ? 1 : 0;
-  if (field.size() == sign || field.size() - sign > 18) return false;
+  if (field.size() == sign || field.size() - sign > kShortIntegerDigits) return std::nullopt;
+  std::uint64_t magnitude = 0;
   for (std::size_t k = sign; k < field.size(); ++k) {
-    if (field[k] < '0' || field[k] > '9') return false;
+    if (field[k] < '0' || field[k] > '9') return std::nullopt;
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(field[k] - '0');
   }
-  return true;
+  const long double value = static_cast<long double>(magnitude);
+  return field[0] == '-' ? -value : value;
 }
 
 // Whether the value read is the number written, exactly.
 bool ReadExactly(std::string_view field, long double value) {
-  if (IsShortInteger(field)) return true;
   return std::isfinite(value) && SameValue(ReadExactNumber(field).value, ExactNumberOf(value));
 }
 
@@ -105,8 +110,39 @@ std::vector<std::string> ExactCoefficients(std::string_view line) {
   return exact;
 }
 
+// The numbers a line of degree 30 at most has.
+constexpr std::size_t kFewNumbers = kMaxLineCoefficients;
+
+// The numbers of a line as written, highest power first: on the stack up to degree 30, so
+// that an ordinary line allocates nothing.
+class WrittenNumbers {
+ public:
+  void Add(long double value) {
+    if (count_ < kFewNumbers) {
+      few_[count_] = value;
+    } else {
+      if (many_.empty()) many_.assign(few_, few_ + kFewNumbers);
+      many_.push_back(value);
+    }
+    ++count_;
+  }
+  std::size_t size() const { return count_; }
+
+  EquationLine Equation() const {
+    if (count_ > kFewNumbers) return LineEquation({many_.rbegin(), many_.rend()});
+    long double byPower[kMaxLineCoefficients] = {};
+    for (std::size_t power = 0; power < count_; ++power) byPower[power] = few_[count_ - 1 - power];
+    return LineEquation(byPower);
+  }
+
+ private:
+  long double few_[kFewNumbers];
+  std::vector<long double> many_;
+  std::size_t count_ = 0;
+};
+
 EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
-  std::vector<long double> written;
+  WrittenNumbers written;
   bool exactly = true;
   bool beyondRange = false;
   const std::size_t most = static_cast<std::size_t>(maxDegree) + 1;
@@ -116,21 +152,26 @@ EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
     if (written.size() == most) {
       return LineError(ColumnMessage(i, "more than " + std::to_string(most) + " coefficients"));
     }
-    const std::string_view field = line.substr(i, end - i);
+    const std::size_t start = i;
+    const std::string_view field = line.substr(start, end - start);
+    i = AfterBlanks(line, end);
+    if (const std::optional<long double> integer = ShortInteger(field)) {
+      written.Add(*integer);
+      continue;
+    }
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;
     const std::size_t length = NumberLength(field.substr(sign), kLineNumberForms);
-    const NumberRead number = ReadNumber(field, i, length > 0 && sign + length == field.size());
+    const NumberRead number = ReadNumber(field, start, length > 0 && sign + length == field.size());
     if (!number.value) return LineError(number.message);
     beyondRange = beyondRange || std::isinf(*number.value);
     exactly = exactly && ReadExactly(field, *number.value);
-    written.push_back(*number.value);
-    i = AfterBlanks(line, end);
+    written.Add(*number.value);
   }
-  if (exactly) return LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
+  if (exactly) return written.Equation();
   EquationLine read{};
   read.kind = LineKind::kEquation;
   read.beyondRange = beyondRange;
-  if (!beyondRange) read = LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
+  if (!beyondRange) read = written.Equation();
   read.exact = ExactCoefficients(line);
   return read;
 }

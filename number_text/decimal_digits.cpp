@@ -5,6 +5,7 @@
 // digits come out one too many or one too few.
 #include "number_text/decimal_digits.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -103,22 +104,37 @@ Scaled Scale(std::uint64_t m, int p, int k, DigitRounding rounding) {
           cut == 0};
 }
 
-// The count lowest digits of value, leading zeros included: all 24 written in three blocks of
-// eight, the last count kept. 10^16 = 2^16·5^16, so the quotient by it is that of value >> 16
-// by 5^16, which fits in 64 bits. Requires: value < 10^24 (below 2^80); count <= 24.
+// The count lowest digits of value, leading zeros included, from three blocks of eight. Each
+// block goes out as one 8-byte store, the first cut to its last digits by a shift: written
+// in place, not gathered and copied, so no load waits on the stores before it. 10^16 =
+// 2^16·5^16, so the quotient by it is that of value >> 16 by 5^16, which fits in 64 bits.
+// Requires: value < 10^count; 1 <= count <= 24.
 void WriteLastDigits(Uint128 value, int count, char* digits) {
-  constexpr int kBlocks = 3;
   constexpr int kBlockDigits = 8;
   constexpr std::uint64_t kTenToThe8 = PowerOfTen64(kBlockDigits);
   constexpr std::uint64_t kTenToThe16 = PowerOfTen64(2 * kBlockDigits);
   constexpr std::uint64_t kFiveToThe16 = kTenToThe16 >> 16;
+  const auto lastOf = [](std::uint64_t block, int kept) {
+    return block >> (CHAR_BIT * (kBlockDigits - kept));
+  };
+  const auto store = [](std::uint64_t block, char* at) { std::memcpy(at, &block, sizeof block); };
   const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
   const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
-  char all[kBlocks * kBlockDigits];
-  WriteEightDigits(static_cast<std::uint32_t>(high), all);
-  WriteEightDigits(static_cast<std::uint32_t>(low / kTenToThe8), all + kBlockDigits);
-  WriteEightDigits(static_cast<std::uint32_t>(low % kTenToThe8), all + 2 * kBlockDigits);
-  std::memcpy(digits, all + sizeof all - count, static_cast<std::size_t>(count));
+  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(low / kTenToThe8));
+  const std::uint64_t last = EightDigits(static_cast<std::uint32_t>(low % kTenToThe8));
+  if (count > 2 * kBlockDigits) {
+    const int top = count - 2 * kBlockDigits;
+    store(lastOf(EightDigits(static_cast<std::uint32_t>(high)), top), digits);
+    store(middle, digits + top);
+    store(last, digits + top + kBlockDigits);
+  } else if (count > kBlockDigits) {
+    const int top = count - kBlockDigits;
+    store(lastOf(middle, top), digits);
+    store(last, digits + top);
+  } else {
+    const std::uint64_t kept = lastOf(last, count);
+    std::memcpy(digits, &kept, static_cast<std::size_t>(count));
+  }
 }
 
 // RoundDecimalDigits for m·2^k, m >= 2^63, its result in rounded: false where the digits are
@@ -166,7 +182,11 @@ std::optional<RoundedDigits> RoundDecimalDigits(long double magnitude, int count
 
 RoundedDigits SignificantDigits(long double magnitude, int count, DigitRounding rounding,
                                 char* digits) {
-  const BinaryParts parts = PartsOf(magnitude);
+  return SignificantDigits(magnitude, PartsOf(magnitude), count, rounding, digits);
+}
+
+RoundedDigits SignificantDigits(long double magnitude, const BinaryParts& parts, int count,
+                                DigitRounding rounding, char* digits) {
   RoundedDigits rounded{};
   if (parts.normal &&
       RoundSignificand(parts.significand, parts.exponent, count, rounding, digits, rounded)) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "number_text/binary_parts.h"
 #include "number_text/exact_rounding.h"
 
 namespace tornal {
@@ -25,6 +26,10 @@ std::optional<RoundedDigits> RoundDecimalDigits(long double magnitude, int count
 // The same digits for every magnitude, those outside the powers done here from the C library.
 RoundedDigits SignificantDigits(long double magnitude, int count, DigitRounding rounding,
                                 char* digits);
+// As above where the caller has taken magnitude apart already (the sign of parts is not read):
+// a value just stored and read back in pieces stalls the load, so it is taken apart once.
+RoundedDigits SignificantDigits(long double magnitude, const BinaryParts& parts, int count,
+                                DigitRounding rounding, char* digits);
 
 }  // namespace tornal
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "number_text/binary_parts.h"
 #include "number_text/decimal_digits.h"
 #include "number_text/decimal_layout.h"
 #include "number_text/short_decimal.h"
@@ -29,7 +30,8 @@ long double InexactError(long double value) {
 }  // namespace
 
 RoundTripText WriteRoundTripDigits(long double value, char* out) {
-  const bool negative = std::signbit(value);
+  const BinaryParts parts = PartsOf(value);
+  const bool negative = parts.negative;
   if (value == 0) {
     if (negative) *out++ = '-';
     out[0] = '0';
@@ -37,8 +39,8 @@ RoundTripText WriteRoundTripDigits(long double value, char* out) {
     return {negative ? std::size_t{2} : std::size_t{1}, 0};
   }
   char digits[kRoundTripDigits];
-  const RoundedDigits rounded =
-      SignificantDigits(std::fabs(value), kRoundTripDigits, DigitRounding::kNearestEven, digits);
+  const RoundedDigits rounded = SignificantDigits(std::fabs(value), parts, kRoundTripDigits,
+                                                  DigitRounding::kNearestEven, digits);
   int count = kRoundTripDigits;
   while (digits[count - 1] == '0') --count;
   return {LayOutDecimal(negative, digits, count, rounded.exponent, out),

@@ -3,9 +3,24 @@
 #include <cmath>
 #include <limits>
 
-#include "common/extended_layout.h"
-
 namespace tornal {
+namespace {
+
+// x = M·u with u its last place and 2^63 <= M < 2^64, so x·(2^-64 + 2^-126) is above u/2 and
+// below 1.0000001·u even after its own rounding: x plus it rounds to nearest onto x + u, the
+// long double just above x (onto infinity past the largest). The product is a normal number
+// from this bound on; below it, and for anything not above zero, the library steps.
+constexpr long double kLeastSteppedByProduct = 0x1p-16000L;
+constexpr long double kStepFactor = 0x1p-64L + 0x1p-126L;
+
+// As std::nextafter(x, infinity), without taking x apart in memory, where a value just
+// stored and read back in pieces, or the other way round, stalls the load.
+long double NextAbove(long double x) {
+  if (x >= kLeastSteppedByProduct) return x + x * kStepFactor;
+  return std::nextafter(x, std::numeric_limits<long double>::infinity());
+}
+
+}  // namespace
 
 // The written value w is within e_re + e_im of the root's value v, and v within radius of a
 // root, so the disc of radius + e_re + e_im around w holds it (|w - v| <= |Re| + |Im|). The
@@ -21,14 +36,7 @@ void WriteRoot(const CertifiedRoot& root, WrittenRoot& written) {
   if (!std::isfinite(root.radius)) return;
   const long double rounding = re.error + im.error;
   long double radius = root.radius;
-  if (rounding > 0) {
-    radius += rounding;
-    if (radius > 0 && std::isfinite(radius)) {
-      radius = NextAbove(radius);
-    } else {
-      radius = std::nextafter(radius, std::numeric_limits<long double>::infinity());
-    }
-  }
+  if (rounding > 0) radius = NextAbove(radius + rounding);
   if (std::isfinite(radius)) {
     written.radiusLength = static_cast<unsigned char>(FormatRadiusDigits(radius, written.radius));
   }

@@ -30,28 +30,8 @@ inline ExtendedLayout LayoutOf(long double x) {
   std::memcpy(&significand, &x, sizeof significand);
   std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
               sizeof signAndExponent);
-  return {significand, signAndExponent & kExtendedSpecialExponent, (signAndExponent & 0x8000) != 0};
-}
-
-// The least long double above x, without the library's call: one more in the significand,
-// carried into the exponent, up to infinity past the largest.
-// Requires: x finite and above zero.
-inline long double NextAbove(long double x) {
-  std::uint64_t significand = 0;
-  std::uint16_t signAndExponent = 0;
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(&x);
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::memcpy(&signAndExponent, bytes + sizeof significand, sizeof signAndExponent);
-  if (significand == ~std::uint64_t{0}) {
-    significand = kExtendedIntegerBit;
-    ++signAndExponent;
-  } else if (++significand == kExtendedIntegerBit && signAndExponent == 0) {
-    // The largest subnormal's successor is the smallest normal, whose exponent is 1.
-    signAndExponent = 1;
-  }
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
-  return x;
+  return {significand, signAndExponent & kExtendedSpecialExponent,
+          (signAndExponent & 0x8000) != 0};
 }
 
 }  // namespace tornal

@@ -192,7 +192,7 @@ RoundedDigits SignificantDigits(long double magnitude, const BinaryParts& parts,
       RoundSignificand(parts.significand, parts.exponent, count, rounding, digits, rounded)) {
     return rounded;
   }
-  return {CLibraryDigits(magnitude, count, rounding, digits), HasShortDecimal(magnitude, count)};
+  return {CLibraryDigits(magnitude, count, rounding, digits), HasShortDecimal(parts, count)};
 }
 
 }  // namespace tornal

@@ -52,7 +52,7 @@ std::size_t FormatRoundTripDigits(long double value, char* out) {
 }
 
 long double RoundTripDigitsError(long double value) {
-  return HasShortDecimal(value, kRoundTripDigits) ? 0 : InexactError(value);
+  return HasShortDecimal(PartsOf(value), kRoundTripDigits) ? 0 : InexactError(value);
 }
 
 }  // namespace tornal

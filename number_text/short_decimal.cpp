@@ -13,8 +13,11 @@
 namespace tornal {
 
 bool HasShortDecimal(long double value, int digits) {
-  if (value == 0) return true;
-  const BinaryParts parts = PartsOf(value);
+  return HasShortDecimal(PartsOf(value), digits);
+}
+
+bool HasShortDecimal(const BinaryParts& parts, int digits) {
+  if (parts.significand == 0) return true;
   std::uint64_t m = parts.significand;
   int k = parts.exponent;
   const int trailingZeros = __builtin_ctzll(m);

@@ -86,7 +86,8 @@ std::optional<long double> ShortInteger(std::string_view field) {
     if (field[k] < '0' || field[k] > '9') return std::nullopt;
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(field[k] - '0');
   }
-  const long double value = static_cast<long double>(magnitude);
+  // Below 10^18 < 2^63: converted as a signed integer, the one conversion the FPU has.
+  const long double value = static_cast<long double>(static_cast<std::int64_t>(magnitude));
   return field[0] == '-' ? -value : value;
 }
 
@@ -130,9 +131,7 @@ class WrittenNumbers {
 
   EquationLine Equation() const {
     if (count_ > kFewNumbers) return LineEquation({many_.rbegin(), many_.rend()});
-    long double byPower[kMaxLineCoefficients] = {};
-    for (std::size_t power = 0; power < count_; ++power) byPower[power] = few_[count_ - 1 - power];
-    return LineEquation(byPower);
+    return LineEquationFromHighest(few_, count_);
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "batch/batch_json_record.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "batch/row_text.h"
@@ -37,7 +36,7 @@ char* PutRoot(char* at, const RootRow& root, JsonNumbers numbers) {
   at = root.radius.empty() ? Put(at, "null") : PutValue(at, root.radius, numbers);
   at = PutInteger(Put(at, ",\"multiplicity\":"), root.multiplicity);
   at = Put(Put(Put(at, ",\"test\":\""), root.test), "\",\"method\":\"");
-  return Put(Put(at, std::string_view(root.method)), "\"}");
+  return Put(Put(at, root.method), "\"}");
 }
 
 // The names, punctuation and quotes of a root (73 characters with "null" and quoted numbers),
@@ -48,8 +47,7 @@ constexpr std::size_t kRootFixedMost = 96 + kMostIntegerCharacters;
 constexpr std::size_t kRecordFixedMost = 48 + kMostIntegerCharacters;
 
 std::size_t RootMost(const RootRow& root) {
-  return kRootFixedMost + root.re.size() + root.im.size() + root.radius.size() +
-         std::strlen(root.method);
+  return kRootFixedMost + root.re.size() + root.im.size() + root.radius.size() + root.method.size();
 }
 
 }  // namespace

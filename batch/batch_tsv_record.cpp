@@ -1,6 +1,5 @@
 #include "batch/batch_tsv_record.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "batch/row_text.h"
@@ -63,12 +62,11 @@ char* PutRootFields(char* at, int number, const RootRow& root) {
   at = Put(Put(at, root.radius.empty() ? std::string_view("inf") : root.radius), '\t');
   at = Put(PutInteger(at, root.multiplicity), '\t');
   at = Put(Put(at, root.test), '\t');
-  return Put(Put(Put(at, std::string_view(root.method)), '\t'), '\n');
+  return Put(Put(Put(at, root.method), '\t'), '\n');
 }
 
 std::size_t RowMost(const RootRow& root) {
-  return kRowFixedMost + root.re.size() + root.im.size() + root.radius.size() +
-         std::strlen(root.method);
+  return kRowFixedMost + root.re.size() + root.im.size() + root.radius.size() + root.method.size();
 }
 
 }  // namespace

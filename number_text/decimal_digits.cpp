@@ -118,21 +118,25 @@ void WriteLastDigits(Uint128 value, int count, char* digits) {
     return block >> (CHAR_BIT * (kBlockDigits - kept));
   };
   const auto store = [](std::uint64_t block, char* at) { std::memcpy(at, &block, sizeof block); };
-  const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
-  const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
-  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(low / kTenToThe8));
-  const std::uint64_t last = EightDigits(static_cast<std::uint32_t>(low % kTenToThe8));
   if (count > 2 * kBlockDigits) {
+    const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
+    const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
     const int top = count - 2 * kBlockDigits;
     store(lastOf(EightDigits(static_cast<std::uint32_t>(high)), top), digits);
-    store(middle, digits + top);
-    store(last, digits + top + kBlockDigits);
-  } else if (count > kBlockDigits) {
+    store(EightDigits(static_cast<std::uint32_t>(low / kTenToThe8)), digits + top);
+    store(EightDigits(static_cast<std::uint32_t>(low % kTenToThe8)), digits + top + kBlockDigits);
+    return;
+  }
+  const std::uint64_t low = static_cast<std::uint64_t>(value);
+  if (count > kBlockDigits) {
     const int top = count - kBlockDigits;
-    store(lastOf(middle, top), digits);
-    store(last, digits + top);
+    store(lastOf(EightDigits(static_cast<std::uint32_t>(low / kTenToThe8)), top), digits);
+    store(EightDigits(static_cast<std::uint32_t>(low % kTenToThe8)), digits + top);
+  } else if (count == 2) {
+    // The radii's two digits.
+    WriteTwoDigits(static_cast<std::uint32_t>(low), digits);
   } else {
-    const std::uint64_t kept = lastOf(last, count);
+    const std::uint64_t kept = lastOf(EightDigits(static_cast<std::uint32_t>(low)), count);
     std::memcpy(digits, &kept, static_cast<std::size_t>(count));
   }
 }

@@ -50,7 +50,10 @@ std::size_t LayOutDecimal(bool negative, const char* digits, int count, int expo
     at += count;
   } else {
     const int integerDigits = exponent + 1;
-    for (int k = 0; k < integerDigits; ++k) *at++ = k < count ? digits[k] : '0';
+    const int given = count < integerDigits ? count : integerDigits;
+    std::memcpy(at, digits, static_cast<std::size_t>(given));
+    std::memset(at + given, '0', static_cast<std::size_t>(integerDigits - given));
+    at += integerDigits;
     if (count > integerDigits) {
       *at++ = '.';
       std::memcpy(at, digits + integerDigits, static_cast<std::size_t>(count - integerDigits));

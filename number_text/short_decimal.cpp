@@ -26,6 +26,9 @@ bool HasShortDecimal(const BinaryParts& parts, int digits) {
   // Below 2^70, so a product by 5 stays far below 2^128.
   const Uint128 limit = PowerOfTen(digits);
   if (k < 0) {
+    // 5^32 > 10^22: past that many fives no digits up to 21 hold the value, whatever m.
+    constexpr int kMostFives = 31;
+    if (-k > kMostFives) return false;
     Uint128 significant = m;
     for (int fives = 0; fives < -k && significant < limit; ++fives) significant *= 5;
     return significant < limit;

@@ -75,20 +75,19 @@ NumberRead ReadNumber(std::string_view field, std::size_t i, bool syntax) {
   return {std::nullopt, ColumnMessage(i, what + QuoteForMessage(std::string(field)))};
 }
 
-// An optional sign and at most 18 digits: exact in 64 bits, so no exact reading is needed.
-// Returns its value, as ParseReal reads it, or nothing for any other field.
-std::optional<long double> ShortInteger(std::string_view field) {
+// The magnitude of a field of an optional sign and at most 18 digits, exact in 64 bits so that
+// no exact reading is needed; -1 for any other field. An integer, not a long double: one
+// passed back through memory costs more than the reading.
+std::int64_t ShortIntegerMagnitude(std::string_view field) {
   constexpr std::size_t kShortIntegerDigits = 18;
   const std::size_t sign = IsSign(field[0]) ? 1 : 0;
-  if (field.size() == sign || field.size() - sign > kShortIntegerDigits) return std::nullopt;
-  std::uint64_t magnitude = 0;
+  if (field.size() == sign || field.size() - sign > kShortIntegerDigits) return -1;
+  std::int64_t magnitude = 0;
   for (std::size_t k = sign; k < field.size(); ++k) {
-    if (field[k] < '0' || field[k] > '9') return std::nullopt;
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(field[k] - '0');
+    if (field[k] < '0' || field[k] > '9') return -1;
+    magnitude = magnitude * 10 + (field[k] - '0');
   }
-  // Below 10^18 < 2^63: converted as a signed integer, the one conversion the FPU has.
-  const long double value = static_cast<long double>(static_cast<std::int64_t>(magnitude));
-  return field[0] == '-' ? -value : value;
+  return magnitude;
 }
 
 // Whether the value read is the number written, exactly.
@@ -154,8 +153,10 @@ EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
     const std::size_t start = i;
     const std::string_view field = line.substr(start, end - start);
     i = AfterBlanks(line, end);
-    if (const std::optional<long double> integer = ShortInteger(field)) {
-      written.Add(*integer);
+    if (const std::int64_t magnitude = ShortIntegerMagnitude(field); magnitude >= 0) {
+      // As ParseReal reads it, "-0" as -0.
+      const long double value = static_cast<long double>(magnitude);
+      written.Add(field[0] == '-' ? -value : value);
       continue;
     }
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;

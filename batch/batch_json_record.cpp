@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "batch/row_text.h"
 #include "number_text/json_string.h"
 
 namespace tornal {
@@ -14,8 +15,8 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
     AppendJsonString(text, *place.file);
     text += ',';
   }
-  text += "\"line\":";
-  text += std::to_string(place.line);
+  AppendBounded(text, kMostIntegerCharacters + 7,
+                [&place](char* at) { return PutInteger(Put(at, "\"line\":"), place.line); });
   if (place.input != nullptr) {
     text += ",\"input\":";
     AppendJsonString(text, *place.input);
@@ -23,29 +24,30 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
 }
 
 // A real value, quoted where the numbers are strings.
-void AppendValue(std::string& text, std::string_view value, JsonNumbers numbers) {
-  if (numbers == JsonNumbers::kString) {
-    ((text += '"') += value) += '"';
-  } else {
-    text += value;
-  }
+char* PutValue(char* at, std::string_view value, JsonNumbers numbers) {
+  if (numbers != JsonNumbers::kString) return Put(at, value);
+  return Put(Put(Put(at, '"'), value), '"');
 }
 
-void AppendRoot(std::string& text, const RootRow& root, JsonNumbers numbers) {
-  text += "{\"re\":";
-  AppendValue(text, root.re, numbers);
-  text += ",\"im\":";
-  AppendValue(text, root.im, numbers);
-  text += ",\"radius\":";
-  if (root.radius.empty()) {
-    text += "null";
-  } else {
-    AppendValue(text, root.radius, numbers);
-  }
-  text += ",\"multiplicity\":";
-  (text += std::to_string(root.multiplicity)) += ",\"test\":\"";
-  (text += root.test) += "\",\"method\":\"";
-  (text += root.method) += "\"}";
+char* PutRoot(char* at, const RootRow& root, JsonNumbers numbers) {
+  at = PutValue(Put(at, "{\"re\":"), root.re, numbers);
+  at = PutValue(Put(at, ",\"im\":"), root.im, numbers);
+  at = Put(at, ",\"radius\":");
+  at = root.radius.empty() ? Put(at, "null") : PutValue(at, root.radius, numbers);
+  at = PutInteger(Put(at, ",\"multiplicity\":"), root.multiplicity);
+  at = Put(Put(Put(at, ",\"test\":\""), root.test), "\",\"method\":\"");
+  return Put(Put(at, root.method), "\"}");
+}
+
+// The names, punctuation and quotes of a root (73 characters with "null" and quoted numbers),
+// its multiplicity and a comma before it, with room to spare.
+constexpr std::size_t kRootFixedMost = 96 + kMostIntegerCharacters;
+// The degree's and outcome's names and punctuation, and the end of the roots and the record
+// (36 characters).
+constexpr std::size_t kRecordFixedMost = 48 + kMostIntegerCharacters;
+
+std::size_t RootMost(const RootRow& root) {
+  return kRootFixedMost + root.re.size() + root.im.size() + root.radius.size() + root.method.size();
 }
 
 }  // namespace
@@ -56,13 +58,18 @@ void JsonRecordWriter::AppendHeader(std::string& /*text*/, const RecordColumns& 
 void JsonRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
                                   const AnswerRows& answer) const {
   AppendPlace(text, place);
-  (text += ",\"degree\":") += std::to_string(answer.degree);
-  ((text += ",\"outcome\":\"") += answer.outcome) += "\",\"roots\":[";
-  for (int k = 0; k < answer.count; ++k) {
-    if (k > 0) text += ',';
-    AppendRoot(text, answer.roots[k], numbers_);
-  }
-  text += "]}\n";
+  const std::string_view outcome = answer.outcome;
+  std::size_t most = kRecordFixedMost + outcome.size();
+  for (int k = 0; k < answer.count; ++k) most += RootMost(answer.roots[k]);
+  AppendBounded(text, most, [&](char* at) {
+    at = PutInteger(Put(at, ",\"degree\":"), answer.degree);
+    at = Put(Put(Put(at, ",\"outcome\":\""), outcome), "\",\"roots\":[");
+    for (int k = 0; k < answer.count; ++k) {
+      if (k > 0) at = Put(at, ',');
+      at = PutRoot(at, answer.roots[k], numbers_);
+    }
+    return Put(at, "]}\n");
+  });
 }
 
 void JsonRecordWriter::AppendError(std::string& text, const RecordPlace& place,

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace tornal {
 
@@ -20,10 +21,31 @@ enum class LineStatus : std::uint8_t {
   kEnd,      // the input ended before another line
 };
 
-// Reads up to and past the next '\n', which is not kept, nor a '\r' before it (nor counted
-// against the limit); a last line without '\n' counts. Before every refill of in's buffer, out is
-// flushed: the answers to the lines already read are out before the program waits for more input.
-LineStatus ReadBatchLine(std::streambuf& in, std::ostream& out, std::string& line);
+// Takes what in holds already in blocks, and searches them for line ends, rather than a byte
+// at a time. in is read only through this object while it lives.
+class BatchLineInput {
+ public:
+  BatchLineInput(std::streambuf& in, std::ostream& out);
+
+  // Reads up to and past the next '\n', which is not kept, nor a '\r' before it (nor counted
+  // against the limit); a last line without '\n' counts. Before every refill of in's buffer,
+  // out is flushed: the answers to the lines already read are out before the program waits
+  // for more input.
+  LineStatus Read(std::string& line);
+
+  // Whether the next read may wait for input: nothing is at hand, here or in in's buffer.
+  bool MayWait() const { return next_ == end_ && in_.in_avail() <= 0; }
+
+ private:
+  // Takes the next block; false at the end of the input.
+  bool Refill();
+
+  std::streambuf& in_;
+  std::ostream& out_;
+  std::vector<char> block_;
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+};
 
 }  // namespace tornal
 

@@ -1,10 +1,11 @@
 #include "batch/batch_record.h"
 
+#include <string_view>
+#include <vector>
+
 #include "batch/batch_json_record.h"
 #include "batch/batch_tsv_record.h"
 #include "batch/batch_written_root.h"
-
-#include <vector>
 
 namespace tornal {
 
@@ -34,22 +35,29 @@ void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
 void RecordWriter::AppendRoots(std::string& text, const RecordPlace& place, int degree,
                                Outcome outcome, const CertifiedRoot* roots, int total,
                                bool realOnly) const {
-  std::vector<WrittenRoot> written(static_cast<std::size_t>(total));
-  std::vector<RootRow> rows(static_cast<std::size_t>(total));
+  // On the stack up to degree 30: no allocation for an ordinary line.
+  WrittenRoot fewWritten[kMaxDegree];
+  RootRow fewRows[kMaxDegree];
+  std::vector<WrittenRoot> manyWritten;
+  std::vector<RootRow> manyRows;
+  WrittenRoot* written = fewWritten;
+  RootRow* rows = fewRows;
+  if (total > kMaxDegree) {
+    manyWritten.resize(static_cast<std::size_t>(total));
+    manyRows.resize(static_cast<std::size_t>(total));
+    written = manyWritten.data();
+    rows = manyRows.data();
+  }
   int count = 0;
   for (int i = 0; i < total; ++i) {
     const CertifiedRoot& root = roots[i];
     if (realOnly && root.im != 0) continue;
     const int k = count++;
-    written[k] = WriteRoot(root);
-    rows[k] = {written[k].re,
-               written[k].im,
-               written[k].bounded ? std::string_view(written[k].radius) : std::string_view(),
-               root.multiplicity,
-               root.test,
-               MethodTag(root.method)};
+    WriteRoot(root, written[k]);
+    rows[k] = {written[k].Re(),   written[k].Im(), written[k].Radius(),
+               root.multiplicity, root.test,       MethodTag(root.method)};
   }
-  AppendRows(text, place, {degree, OutcomeName(outcome), rows.data(), count});
+  AppendRows(text, place, {degree, OutcomeName(outcome), rows, count});
 }
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers) {

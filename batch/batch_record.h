@@ -42,7 +42,7 @@ struct RootRow {
   std::string_view radius;  // empty where no radius is proven
   int multiplicity;
   char test;
-  const char* method;
+  std::string_view method;
 };
 
 // An answered equation as its record shows it: roots[0..count).

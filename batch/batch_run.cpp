@@ -64,8 +64,11 @@ class BatchRun {
         streams_(streams),
         writer_(MakeRecordWriter(options.format, options.jsonNumbers)),
         named_(NamesFiles(options)),
-        answering_{*writer_, options.effort, {options.digits, options.realOnly},
-                   options.maxDegree, isolation_},
+        answering_{*writer_,
+                   options.effort,
+                   {options.digits, options.realOnly},
+                   options.maxDegree,
+                   isolation_},
         pool_(threads),
         window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)) {}
 
@@ -156,10 +159,11 @@ void BatchRun::ReadFile(const std::string& name) {
 // Every pass reads a line or ends at the end of the input. Before a read that may wait, the
 // lines read are answered, so that a pipe is answered line by line.
 void BatchRun::ReadLines(const std::string& name, std::streambuf& in) {
+  BatchLineInput input(in, streams_.out);
   std::uint64_t number = 0;
   for (;;) {
-    if (pending_ > 0 && in.in_avail() <= 0) AnswerWindow();
-    const LineStatus status = ReadBatchLine(in, streams_.out, line_);
+    if (pending_ > 0 && input.MayWait()) AnswerWindow();
+    const LineStatus status = input.Read(line_);
     if (status == LineStatus::kEnd) {
       AnswerWindow();
       return;

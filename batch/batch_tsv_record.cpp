@@ -1,44 +1,72 @@
 #include "batch/batch_tsv_record.h"
 
+#include <string_view>
+
+#include "batch/row_text.h"
+
 namespace tornal {
 namespace {
 
 constexpr char kRootFieldsEmpty[] = "\t\t\t\t\t\t\t\t";
+// What a row holds beside its numbers' and method's text: the root's number and its
+// multiplicity, "inf" for want of a radius, the test letter, the tabs and the line end.
+constexpr std::size_t kRowFixedMost = 2 * kMostIntegerCharacters + 3 + 1 + 9;
 
 // The usual escapes of tab-separated text, so that a file name can hold no column or line
 // break.
-void AppendTsvText(std::string& text, const std::string& field) {
+char* PutTsvText(char* at, const std::string& field) {
   for (const char c : field) {
     switch (c) {
       case '\\':
-        text += "\\\\";
+        at = Put(Put(at, '\\'), '\\');
         break;
       case '\t':
-        text += "\\t";
+        at = Put(Put(at, '\\'), 't');
         break;
       case '\n':
-        text += "\\n";
+        at = Put(Put(at, '\\'), 'n');
         break;
       case '\r':
-        text += "\\r";
+        at = Put(Put(at, '\\'), 'r');
         break;
       default:
-        text += c;
+        at = Put(at, c);
     }
   }
+  return at;
 }
 
-void AppendPlace(std::string& text, const RecordPlace& place) {
-  if (place.file != nullptr) {
-    AppendTsvText(text, *place.file);
-    text += '\t';
-  }
-  text += std::to_string(place.line);
-  text += '\t';
-  if (place.input != nullptr) {
-    AppendTsvText(text, *place.input);
-    text += '\t';
-  }
+void AppendTsvText(std::string& text, const std::string& field) {
+  AppendBounded(text, 2 * field.size(), [&field](char* at) { return PutTsvText(at, field); });
+}
+
+// Every field escaped takes two characters at most.
+std::size_t PlaceMost(const RecordPlace& place) {
+  std::size_t most = kMostIntegerCharacters + 1;
+  if (place.file != nullptr) most += 2 * place.file->size() + 1;
+  if (place.input != nullptr) most += 2 * place.input->size() + 1;
+  return most;
+}
+
+char* PutPlace(char* at, const RecordPlace& place) {
+  if (place.file != nullptr) at = Put(PutTsvText(at, *place.file), '\t');
+  at = Put(PutInteger(at, place.line), '\t');
+  if (place.input != nullptr) at = Put(PutTsvText(at, *place.input), '\t');
+  return at;
+}
+
+char* PutRootFields(char* at, int number, const RootRow& root) {
+  at = Put(PutInteger(Put(at, '\t'), number), '\t');
+  at = Put(Put(at, root.re), '\t');
+  at = Put(Put(at, root.im), '\t');
+  at = Put(Put(at, root.radius.empty() ? std::string_view("inf") : root.radius), '\t');
+  at = Put(PutInteger(at, root.multiplicity), '\t');
+  at = Put(Put(at, root.test), '\t');
+  return Put(Put(Put(at, root.method), '\t'), '\n');
+}
+
+std::size_t RowMost(const RootRow& root) {
+  return kRowFixedMost + root.re.size() + root.im.size() + root.radius.size() + root.method.size();
 }
 
 }  // namespace
@@ -50,40 +78,36 @@ void TsvRecordWriter::AppendHeader(std::string& text, const RecordColumns& colum
   text += "degree\toutcome\troot\tre\tim\tradius\tmultiplicity\ttest\tmethod\tmessage\n";
 }
 
+// Every row starts with the same place, degree and outcome: written once, then copied.
 void TsvRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
                                  const AnswerRows& answer) const {
-  const std::string degree = std::to_string(answer.degree);
-  const char* outcome = answer.outcome;
+  const std::string_view outcome = answer.outcome;
+  const std::size_t start = text.size();
+  AppendBounded(text, PlaceMost(place) + kMostIntegerCharacters + 1 + outcome.size(),
+                [&](char* at) {
+                  at = PutPlace(at, place);
+                  return Put(Put(PutInteger(at, answer.degree), '\t'), outcome);
+                });
   if (answer.count == 0) {
-    AppendPlace(text, place);
-    (text += degree) += '\t';
-    (text += outcome) += kRootFieldsEmpty;
-    text += '\n';
+    (text += kRootFieldsEmpty) += '\n';
     return;
   }
-  for (int k = 0; k < answer.count; ++k) {
-    const RootRow& root = answer.roots[k];
-    AppendPlace(text, place);
-    (text += degree) += '\t';
-    (text += outcome) += '\t';
-    (text += std::to_string(k + 1)) += '\t';
-    (text += root.re) += '\t';
-    (text += root.im) += '\t';
-    if (root.radius.empty()) {
-      text += "inf";
-    } else {
-      text += root.radius;
+  const std::size_t prefix = text.size() - start;
+  std::size_t most = prefix * static_cast<std::size_t>(answer.count - 1);
+  for (int k = 0; k < answer.count; ++k) most += RowMost(answer.roots[k]);
+  AppendBounded(text, most, [&](char* at) {
+    const std::string_view first(text.data() + start, prefix);
+    for (int k = 0; k < answer.count; ++k) {
+      if (k > 0) at = Put(at, first);
+      at = PutRootFields(at, k + 1, answer.roots[k]);
     }
-    text += '\t';
-    (text += std::to_string(root.multiplicity)) += '\t';
-    (text += root.test) += '\t';
-    (text += root.method) += "\t\n";
-  }
+    return at;
+  });
 }
 
 void TsvRecordWriter::AppendError(std::string& text, const RecordPlace& place,
                                   const std::string& message) const {
-  AppendPlace(text, place);
+  AppendBounded(text, PlaceMost(place), [&place](char* at) { return PutPlace(at, place); });
   text += '\t';
   text += kErrorOutcome;
   text += kRootFieldsEmpty;

@@ -4,25 +4,42 @@
 #include <limits>
 
 namespace tornal {
+namespace {
+
+// x = M·u with u its last place and 2^63 <= M < 2^64, so x·(2^-64 + 2^-126) is above u/2 and
+// below 1.0000001·u even after its own rounding: x plus it rounds to nearest onto x + u, the
+// long double just above x (onto infinity past the largest). The product is a normal number
+// from this bound on; below it, and for anything not above zero, the library steps.
+constexpr long double kLeastSteppedByProduct = 0x1p-16000L;
+constexpr long double kStepFactor = 0x1p-64L + 0x1p-126L;
+
+// As std::nextafter(x, infinity), without taking x apart in memory, where a value just
+// stored and read back in pieces, or the other way round, stalls the load.
+long double NextAbove(long double x) {
+  if (x >= kLeastSteppedByProduct) return x + x * kStepFactor;
+  return std::nextafter(x, std::numeric_limits<long double>::infinity());
+}
+
+}  // namespace
 
 // The written value w is within e_re + e_im of the root's value v, and v within radius of a
 // root, so the disc of radius + e_re + e_im around w holds it (|w - v| <= |Re| + |Im|). The
 // two additions round to nearest, half an ulp of the sum each at most: one step up covers
 // both.
-WrittenRoot WriteRoot(const CertifiedRoot& root) {
-  WrittenRoot written{};
-  FormatRoundTripDigits(root.re, written.re);
-  FormatRoundTripDigits(root.im, written.im);
-  written.bounded = std::isfinite(root.radius);
-  if (!written.bounded) return written;
-  const long double rounding = RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
+void WriteRoot(const CertifiedRoot& root, WrittenRoot& written) {
+  const RoundTripText re = WriteRoundTripDigits(root.re, written.re);
+  const RoundTripText im = WriteRoundTripDigits(root.im, written.im);
+  written.reLength = static_cast<unsigned char>(re.length);
+  written.imLength = static_cast<unsigned char>(im.length);
+  written.radiusLength = 0;
+  written.radius[0] = '\0';
+  if (!std::isfinite(root.radius)) return;
+  const long double rounding = re.error + im.error;
   long double radius = root.radius;
-  if (rounding > 0) {
-    radius = std::nextafter(radius + rounding, std::numeric_limits<long double>::infinity());
+  if (rounding > 0) radius = NextAbove(radius + rounding);
+  if (std::isfinite(radius)) {
+    written.radiusLength = static_cast<unsigned char>(FormatRadiusDigits(radius, written.radius));
   }
-  written.bounded = std::isfinite(radius);
-  if (written.bounded) FormatRadiusDigits(radius, written.radius);
-  return written;
 }
 
 }  // namespace tornal

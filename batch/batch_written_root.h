@@ -3,6 +3,8 @@
 #ifndef TORNAL_BATCH_BATCH_WRITTEN_ROOT_H_
 #define TORNAL_BATCH_BATCH_WRITTEN_ROOT_H_
 
+#include <string_view>
+
 #include "answer/answer.h"
 #include "number_text/radius_digits.h"
 #include "number_text/round_trip_digits.h"
@@ -12,11 +14,19 @@ namespace tornal {
 struct WrittenRoot {
   char re[kRoundTripCapacity];
   char im[kRoundTripCapacity];
-  bool bounded;  // false: the radius is infinite and radius holds no text
   char radius[kRadiusCapacity];
+  unsigned char reLength;
+  unsigned char imLength;
+  unsigned char radiusLength;  // 0: the radius is infinite and radius holds no text
+
+  std::string_view Re() const { return {re, reLength}; }
+  std::string_view Im() const { return {im, imLength}; }
+  // Empty where the radius is infinite.
+  std::string_view Radius() const { return {radius, radiusLength}; }
 };
 
-WrittenRoot WriteRoot(const CertifiedRoot& root);
+// Fills written (each field NUL-terminated).
+void WriteRoot(const CertifiedRoot& root, WrittenRoot& written);
 
 }  // namespace tornal
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,19 +75,23 @@ NumberRead ReadNumber(std::string_view field, std::size_t i, bool syntax) {
   return {std::nullopt, ColumnMessage(i, what + QuoteForMessage(std::string(field)))};
 }
 
-// An optional sign and at most 18 digits: exact in 64 bits, so no exact reading is needed.
-bool IsShortInteger(std::string_view field) {
+// The magnitude of a field of an optional sign and at most 18 digits, exact in 64 bits so that
+// no exact reading is needed; -1 for any other field. An integer, not a long double: one
+// passed back through memory costs more than the reading.
+std::int64_t ShortIntegerMagnitude(std::string_view field) {
+  constexpr std::size_t kShortIntegerDigits = 18;
   const std::size_t sign = IsSign(field[0]) ? 1 : 0;
-  if (field.size() == sign || field.size() - sign > 18) return false;
+  if (field.size() == sign || field.size() - sign > kShortIntegerDigits) return -1;
+  std::int64_t magnitude = 0;
   for (std::size_t k = sign; k < field.size(); ++k) {
-    if (field[k] < '0' || field[k] > '9') return false;
+    if (field[k] < '0' || field[k] > '9') return -1;
+    magnitude = magnitude * 10 + (field[k] - '0');
   }
-  return true;
+  return magnitude;
 }
 
 // Whether the value read is the number written, exactly.
 bool ReadExactly(std::string_view field, long double value) {
-  if (IsShortInteger(field)) return true;
   return std::isfinite(value) && SameValue(ReadExactNumber(field).value, ExactNumberOf(value));
 }
 
@@ -105,8 +110,37 @@ std::vector<std::string> ExactCoefficients(std::string_view line) {
   return exact;
 }
 
+// The numbers a line of degree 30 at most has.
+constexpr std::size_t kFewNumbers = kMaxLineCoefficients;
+
+// The numbers of a line as written, highest power first: on the stack up to degree 30, so
+// that an ordinary line allocates nothing.
+class WrittenNumbers {
+ public:
+  void Add(long double value) {
+    if (count_ < kFewNumbers) {
+      few_[count_] = value;
+    } else {
+      if (many_.empty()) many_.assign(few_, few_ + kFewNumbers);
+      many_.push_back(value);
+    }
+    ++count_;
+  }
+  std::size_t size() const { return count_; }
+
+  EquationLine Equation() const {
+    if (count_ > kFewNumbers) return LineEquation({many_.rbegin(), many_.rend()});
+    return LineEquationFromHighest(few_, count_);
+  }
+
+ private:
+  long double few_[kFewNumbers];
+  std::vector<long double> many_;
+  std::size_t count_ = 0;
+};
+
 EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
-  std::vector<long double> written;
+  WrittenNumbers written;
   bool exactly = true;
   bool beyondRange = false;
   const std::size_t most = static_cast<std::size_t>(maxDegree) + 1;
@@ -116,21 +150,28 @@ EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
     if (written.size() == most) {
       return LineError(ColumnMessage(i, "more than " + std::to_string(most) + " coefficients"));
     }
-    const std::string_view field = line.substr(i, end - i);
+    const std::size_t start = i;
+    const std::string_view field = line.substr(start, end - start);
+    i = AfterBlanks(line, end);
+    if (const std::int64_t magnitude = ShortIntegerMagnitude(field); magnitude >= 0) {
+      // As ParseReal reads it, "-0" as -0.
+      const long double value = static_cast<long double>(magnitude);
+      written.Add(field[0] == '-' ? -value : value);
+      continue;
+    }
     const std::size_t sign = IsSign(field[0]) ? 1 : 0;
     const std::size_t length = NumberLength(field.substr(sign), kLineNumberForms);
-    const NumberRead number = ReadNumber(field, i, length > 0 && sign + length == field.size());
+    const NumberRead number = ReadNumber(field, start, length > 0 && sign + length == field.size());
     if (!number.value) return LineError(number.message);
     beyondRange = beyondRange || std::isinf(*number.value);
     exactly = exactly && ReadExactly(field, *number.value);
-    written.push_back(*number.value);
-    i = AfterBlanks(line, end);
+    written.Add(*number.value);
   }
-  if (exactly) return LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
+  if (exactly) return written.Equation();
   EquationLine read{};
   read.kind = LineKind::kEquation;
   read.beyondRange = beyondRange;
-  if (!beyondRange) read = LineEquation(std::vector<long double>(written.rbegin(), written.rend()));
+  if (!beyondRange) read = written.Equation();
   read.exact = ExactCoefficients(line);
   return read;
 }

@@ -54,6 +54,18 @@ EquationLine LineEquation(const long double (&coef)[kMaxLineCoefficients]) {
   return read;
 }
 
+EquationLine LineEquationFromHighest(const long double* coef, std::size_t count) {
+  EquationLine read{};
+  read.kind = LineKind::kEquation;
+  std::size_t degree = count - 1;
+  while (degree > 0 && coef[count - 1 - degree] == 0) --degree;
+  for (std::size_t power = 0; power <= degree; ++power) {
+    read.equation.coef[power] = coef[count - 1 - power];
+  }
+  read.equation.degree = static_cast<std::uint8_t>(degree);
+  return read;
+}
+
 EquationLine LineEquation(std::vector<long double> coef) {
   while (coef.size() > 1 && coef.back() == 0) coef.pop_back();
   if (coef.size() > static_cast<std::size_t>(kMaxLineCoefficients)) {

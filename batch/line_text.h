@@ -37,6 +37,9 @@ EquationLine LineError(std::string message);
 
 // The coefficients by power, with their degree lowered past zero leading coefficients.
 EquationLine LineEquation(const long double (&coef)[kMaxLineCoefficients]);
+// As above for coef[0..count) in decreasing powers, as a coefficient line writes them, with no
+// copy between. Requires: 1 <= count <= kMaxLineCoefficients.
+EquationLine LineEquationFromHighest(const long double* coef, std::size_t count);
 // As above for any number of coefficients: the degree-30 polynomial where the degree is 30
 // or less, the long one beyond.
 EquationLine LineEquation(std::vector<long double> coef);

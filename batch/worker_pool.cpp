@@ -15,11 +15,7 @@ WorkerPool::~WorkerPool() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-void WorkerPool::ForEach(std::size_t count, const std::function<void(std::size_t)>& task) {
-  if (workers_.empty()) {
-    for (std::size_t i = 0; i < count; ++i) task(i);
-    return;
-  }
+void WorkerPool::ForEachTogether(std::size_t count, const std::function<void(std::size_t)>& task) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     task_ = &task;

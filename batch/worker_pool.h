@@ -22,10 +22,19 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   // Calls task(i) once for every i in [0, count), on every thread, and returns when all are
-  // done. task must not throw.
-  void ForEach(std::size_t count, const std::function<void(std::size_t)>& task);
+  // done. task must not throw. Alone, the caller calls it straight, with no std::function
+  // between.
+  template <typename Task>
+  void ForEach(std::size_t count, const Task& task) {
+    if (workers_.empty()) {
+      for (std::size_t i = 0; i < count; ++i) task(i);
+      return;
+    }
+    ForEachTogether(count, task);
+  }
 
  private:
+  void ForEachTogether(std::size_t count, const std::function<void(std::size_t)>& task);
   void Work();
   void TakeTasks();
 

@@ -5,6 +5,7 @@
 // digits come out one too many or one too few.
 #include "number_text/decimal_digits.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "number_text/c_library_decimal.h"
 #include "number_text/eight_digits.h"
 #include "number_text/powers_of_ten.h"
+#include "number_text/short_decimal.h"
 #include "number_text/uint128.h"
 
 namespace tornal {
@@ -27,8 +29,10 @@ int FloorLog10OfPowerOfTwo(int n) {
   return scaled >= 0 ? scaled / (1 << 18) : -((-scaled + (1 << 18) - 1) / (1 << 18));
 }
 
+// Only limb[0..limbs) are written: the limbs above are zeros, read as such.
 struct Product {
   std::uint64_t limb[kProductLimbs];
+  int limbs;
 
   // Whether any bit below position i is set.
   bool AnyBelow(int i) const {
@@ -43,23 +47,30 @@ struct Product {
   Uint128 From(int i) const {
     const int word = i / kLimbBits;
     const int bit = i % kLimbBits;
-    const std::uint64_t next = word + 1 < kProductLimbs ? limb[word + 1] : 0;
+    const std::uint64_t next = word + 1 < limbs ? limb[word + 1] : 0;
     const Uint128 low = static_cast<Uint128>(next) << kLimbBits | limb[word];
     if (bit == 0) return low;
-    const std::uint64_t third = word + 2 < kProductLimbs ? limb[word + 2] : 0;
+    const std::uint64_t third = word + 2 < limbs ? limb[word + 2] : 0;
     return low >> bit | static_cast<Uint128>(third) << (2 * kLimbBits - bit);
   }
 };
 
+// The limbs 10^p takes: 10^19 < 2^64, 10^38 < 2^128 and 10^57 < 2^192, so the powers the
+// batch writes most need two and the limbs above them are zeros not worth multiplying.
+int PowerOfTenLimbsUsed(int p) { return p <= 19 ? 1 : p <= 38 ? 2 : p <= 57 ? 3 : 4; }
+
 Product Multiply(std::uint64_t m, int p) {
-  Product product{};
+  // Not cleared: a store loop over the five limbs costs more than the product.
+  Product product;
+  const int used = PowerOfTenLimbsUsed(p);
+  product.limbs = used + 1;
   Uint128 carry = 0;
-  for (int i = 0; i < kPowerOfTenLimbs; ++i) {
+  for (int i = 0; i < used; ++i) {
     const Uint128 term = static_cast<Uint128>(m) * kPowersOfTen.limb[p][i] + carry;
     product.limb[i] = static_cast<std::uint64_t>(term);
     carry = term >> kLimbBits;
   }
-  product.limb[kPowerOfTenLimbs] = static_cast<std::uint64_t>(carry);
+  product.limb[used] = static_cast<std::uint64_t>(carry);
   return product;
 }
 
@@ -70,58 +81,78 @@ Product Multiply(std::uint64_t m, int p) {
 struct Scaled {
   Uint128 truncated;
   Uint128 rounded;
+  bool exact;  // no bit was cut off
 };
 
 Scaled Scale(std::uint64_t m, int p, int k, DigitRounding rounding) {
   constexpr int kWindowExtraBits = 53;
   const Product product = Multiply(m, p);
   if (k >= 0) {
-    const Uint128 exact = product.From(0) << k;
-    return {exact, exact};
+    const Uint128 whole = product.From(0) << k;
+    return {whole, whole, true};
   }
   const int shift = -k;
   if (shift <= kWindowExtraBits) {
-    const Uint128 exact = product.From(0);
-    return {exact >> shift, ShiftRightRounded(exact, shift, rounding)};
+    const Uint128 whole = product.From(0);
+    const Uint128 cut = whole & ((static_cast<Uint128>(1) << shift) - 1);
+    return {whole >> shift, ShiftRightRounded(whole, shift, rounding), cut == 0};
   }
   const int windowStart = shift - kWindowExtraBits;
   const Uint128 window = product.From(windowStart) | (product.AnyBelow(windowStart) ? 1 : 0);
-  return {window >> kWindowExtraBits, ShiftRightRounded(window, kWindowExtraBits, rounding)};
+  const Uint128 cut = window & ((static_cast<Uint128>(1) << kWindowExtraBits) - 1);
+  return {window >> kWindowExtraBits, ShiftRightRounded(window, kWindowExtraBits, rounding),
+          cut == 0};
 }
 
-// The count lowest digits of value, leading zeros included: all 24 written in three blocks of
-// eight, the last count kept. 10^16 = 2^16·5^16, so the quotient by it is that of value >> 16
-// by 5^16, which fits in 64 bits. Requires: value < 10^24 (below 2^80); count <= 24.
+// The count lowest digits of value, leading zeros included, from three blocks of eight. Each
+// block goes out as one 8-byte store, the first cut to its last digits by a shift: written
+// in place, not gathered and copied, so no load waits on the stores before it. 10^16 =
+// 2^16·5^16, so the quotient by it is that of value >> 16 by 5^16, which fits in 64 bits.
+// Requires: value < 10^count; 1 <= count <= 24.
 void WriteLastDigits(Uint128 value, int count, char* digits) {
-  constexpr int kBlocks = 3;
   constexpr int kBlockDigits = 8;
   constexpr std::uint64_t kTenToThe8 = PowerOfTen64(kBlockDigits);
   constexpr std::uint64_t kTenToThe16 = PowerOfTen64(2 * kBlockDigits);
   constexpr std::uint64_t kFiveToThe16 = kTenToThe16 >> 16;
-  const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
-  const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
-  char all[kBlocks * kBlockDigits];
-  WriteEightDigits(static_cast<std::uint32_t>(high), all);
-  WriteEightDigits(static_cast<std::uint32_t>(low / kTenToThe8), all + kBlockDigits);
-  WriteEightDigits(static_cast<std::uint32_t>(low % kTenToThe8), all + 2 * kBlockDigits);
-  std::memcpy(digits, all + sizeof all - count, static_cast<std::size_t>(count));
+  const auto lastOf = [](std::uint64_t block, int kept) {
+    return block >> (CHAR_BIT * (kBlockDigits - kept));
+  };
+  const auto store = [](std::uint64_t block, char* at) { std::memcpy(at, &block, sizeof block); };
+  if (count > 2 * kBlockDigits) {
+    const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
+    const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
+    const int top = count - 2 * kBlockDigits;
+    store(lastOf(EightDigits(static_cast<std::uint32_t>(high)), top), digits);
+    store(EightDigits(static_cast<std::uint32_t>(low / kTenToThe8)), digits + top);
+    store(EightDigits(static_cast<std::uint32_t>(low % kTenToThe8)), digits + top + kBlockDigits);
+    return;
+  }
+  const std::uint64_t low = static_cast<std::uint64_t>(value);
+  if (count > kBlockDigits) {
+    const int top = count - kBlockDigits;
+    store(lastOf(EightDigits(static_cast<std::uint32_t>(low / kTenToThe8)), top), digits);
+    store(EightDigits(static_cast<std::uint32_t>(low % kTenToThe8)), digits + top);
+  } else if (count == 2) {
+    // The radii's two digits.
+    WriteTwoDigits(static_cast<std::uint32_t>(low), digits);
+  } else {
+    const std::uint64_t kept = lastOf(EightDigits(static_cast<std::uint32_t>(low)), count);
+    std::memcpy(digits, &kept, static_cast<std::size_t>(count));
+  }
 }
 
-}  // namespace
-
-std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRounding rounding,
-                                      char* digits) {
-  const BinaryParts parts = PartsOf(magnitude);
-  if (!parts.normal) return std::nullopt;
-  const int k = parts.exponent;
-  const std::uint64_t m = parts.significand;
+// RoundDecimalDigits for m·2^k, m >= 2^63, its result in rounded: false where the digits are
+// not within the powers done here. Not an optional: one assembled on the stack and read back
+// whole stalls the load for longer than the rest of the rounding takes.
+bool RoundSignificand(std::uint64_t m, int k, int count, DigitRounding rounding, char* digits,
+                      RoundedDigits& rounded) {
   const Uint128 lowest = PowerOfTen(count - 1);
   const Uint128 beyond = PowerOfTen(count);
   // 2^(k + 63) <= magnitude: the estimate is the power or one below it, at most one correction.
   int exponent = FloorLog10OfPowerOfTwo(k + (kSignificandBits - 1));
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int p = count - 1 - exponent;
-    if (p < 0 || p > kMaxPowerOfTen || k > kMaxShiftLeft) return std::nullopt;
+    if (p < 0 || p > kMaxPowerOfTen || k > kMaxShiftLeft) return false;
     const Scaled scaled = Scale(m, p, k, rounding);
     if (scaled.truncated >= beyond) {
       ++exponent;
@@ -133,14 +164,39 @@ std::optional<int> RoundDecimalDigits(long double magnitude, int count, DigitRou
       ++exponent;
     }
     WriteLastDigits(value, count, digits);
-    return exponent;
+    rounded.exponent = exponent;
+    rounded.exact = scaled.exact;
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
-int SignificantDigits(long double magnitude, int count, DigitRounding rounding, char* digits) {
-  const std::optional<int> exponent = RoundDecimalDigits(magnitude, count, rounding, digits);
-  return exponent ? *exponent : CLibraryDigits(magnitude, count, rounding, digits);
+}  // namespace
+
+std::optional<RoundedDigits> RoundDecimalDigits(long double magnitude, int count,
+                                                DigitRounding rounding, char* digits) {
+  const BinaryParts parts = PartsOf(magnitude);
+  RoundedDigits rounded{};
+  if (!parts.normal ||
+      !RoundSignificand(parts.significand, parts.exponent, count, rounding, digits, rounded)) {
+    return std::nullopt;
+  }
+  return rounded;
+}
+
+RoundedDigits SignificantDigits(long double magnitude, int count, DigitRounding rounding,
+                                char* digits) {
+  return SignificantDigits(magnitude, PartsOf(magnitude), count, rounding, digits);
+}
+
+RoundedDigits SignificantDigits(long double magnitude, const BinaryParts& parts, int count,
+                                DigitRounding rounding, char* digits) {
+  RoundedDigits rounded{};
+  if (parts.normal &&
+      RoundSignificand(parts.significand, parts.exponent, count, rounding, digits, rounded)) {
+    return rounded;
+  }
+  return {CLibraryDigits(magnitude, count, rounding, digits), HasShortDecimal(parts, count)};
 }
 
 }  // namespace tornal

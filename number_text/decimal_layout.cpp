@@ -1,7 +1,6 @@
 // Fixed point while its zeros stay few, an exponent beyond.
 #include "number_text/decimal_layout.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace tornal {
@@ -11,6 +10,20 @@ namespace {
 // after the point before the digits, and no zeros before it that the digits do not give.
 constexpr int kLowestFixedExponent = -4;
 constexpr int kHighestFixedExponent = 20;
+
+// The exponent as "%d" writes it. Requires: |exponent| < 99999.
+char* WriteExponent(int exponent, char* at) {
+  if (exponent < 0) *at++ = '-';
+  unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  char reversed[5];
+  int length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (length > 0) *at++ = reversed[--length];
+  return at;
+}
 
 }  // namespace
 
@@ -24,7 +37,9 @@ std::size_t LayOutDecimal(bool negative, const char* digits, int count, int expo
       std::memcpy(at, digits + 1, static_cast<std::size_t>(count - 1));
       at += count - 1;
     }
-    at += std::snprintf(at, 8, "e%d", exponent);
+    *at++ = 'e';
+    at = WriteExponent(exponent, at);
+    *at = '\0';
     return static_cast<std::size_t>(at - out);
   }
   if (exponent < 0) {
@@ -35,7 +50,10 @@ std::size_t LayOutDecimal(bool negative, const char* digits, int count, int expo
     at += count;
   } else {
     const int integerDigits = exponent + 1;
-    for (int k = 0; k < integerDigits; ++k) *at++ = k < count ? digits[k] : '0';
+    const int given = count < integerDigits ? count : integerDigits;
+    std::memcpy(at, digits, static_cast<std::size_t>(given));
+    std::memset(at + given, '0', static_cast<std::size_t>(integerDigits - given));
+    at += integerDigits;
     if (count > integerDigits) {
       *at++ = '.';
       std::memcpy(at, digits + integerDigits, static_cast<std::size_t>(count - integerDigits));

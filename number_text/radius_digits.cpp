@@ -20,8 +20,9 @@ std::size_t FormatRadiusDigits(long double radius, char* out) {
     return 1;
   }
   char digits[kRadiusDigits];
-  const int exponent = SignificantDigits(radius, kRadiusDigits, DigitRounding::kUp, digits);
-  return LayOutDecimal(false, digits, digits[1] == '0' ? 1 : 2, exponent, out);
+  const RoundedDigits rounded =
+      SignificantDigits(radius, kRadiusDigits, DigitRounding::kUp, digits);
+  return LayOutDecimal(false, digits, digits[1] == '0' ? 1 : 2, rounded.exponent, out);
 }
 
 }  // namespace tornal

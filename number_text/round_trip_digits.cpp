@@ -3,9 +3,9 @@
 #include "number_text/round_trip_digits.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
+#include "number_text/binary_parts.h"
 #include "number_text/decimal_digits.h"
 #include "number_text/decimal_layout.h"
 #include "number_text/short_decimal.h"
@@ -20,29 +20,39 @@ constexpr int kRoundTripDigits = 21;
 // 0.5·10^(E-20) with 10^E <= |value|.
 constexpr long double kHalfUnitPerValue = 5.0000001e-21L;
 
+// The product rounded to nearest is still above 5e-21·|value| where it is normal, the constant
+// being above that by far more than a rounding; the smallest subnormal covers the rounding of
+// a subnormal product, and adding it to one is exact.
+long double InexactError(long double value) {
+  return std::fabs(value) * kHalfUnitPerValue + std::numeric_limits<long double>::denorm_min();
+}
+
 }  // namespace
 
-std::size_t FormatRoundTripDigits(long double value, char* out) {
+RoundTripText WriteRoundTripDigits(long double value, char* out) {
+  const BinaryParts parts = PartsOf(value);
+  const bool negative = parts.negative;
   if (value == 0) {
-    const char* zero = std::signbit(value) ? "-0" : "0";
-    std::strcpy(out, zero);
-    return std::strlen(zero);
+    if (negative) *out++ = '-';
+    out[0] = '0';
+    out[1] = '\0';
+    return {negative ? std::size_t{2} : std::size_t{1}, 0};
   }
-  const bool negative = std::signbit(value);
   char digits[kRoundTripDigits];
-  const int exponent =
-      SignificantDigits(std::fabs(value), kRoundTripDigits, DigitRounding::kNearestEven, digits);
+  const RoundedDigits rounded = SignificantDigits(std::fabs(value), parts, kRoundTripDigits,
+                                                  DigitRounding::kNearestEven, digits);
   int count = kRoundTripDigits;
   while (digits[count - 1] == '0') --count;
-  return LayOutDecimal(negative, digits, count, exponent, out);
+  return {LayOutDecimal(negative, digits, count, rounded.exponent, out),
+          rounded.exact ? 0 : InexactError(value)};
+}
+
+std::size_t FormatRoundTripDigits(long double value, char* out) {
+  return WriteRoundTripDigits(value, out).length;
 }
 
 long double RoundTripDigitsError(long double value) {
-  if (HasShortDecimal(value, kRoundTripDigits)) return 0;
-  // The product rounded to nearest is still above 5e-21·|value| where it is normal, the
-  // constant being above that by far more than a rounding; the smallest subnormal covers the
-  // rounding of a subnormal product, and adding it to one is exact.
-  return std::fabs(value) * kHalfUnitPerValue + std::numeric_limits<long double>::denorm_min();
+  return HasShortDecimal(PartsOf(value), kRoundTripDigits) ? 0 : InexactError(value);
 }
 
 }  // namespace tornal

@@ -19,6 +19,13 @@ constexpr std::size_t kRoundTripCapacity = 32;
 // Requires: value finite; out holds kRoundTripCapacity characters.
 std::size_t FormatRoundTripDigits(long double value, char* out);
 
+// FormatRoundTripDigits and RoundTripDigitsError of the same value, from one rounding.
+struct RoundTripText {
+  std::size_t length;
+  long double error;
+};
+RoundTripText WriteRoundTripDigits(long double value, char* out);
+
 // An upper bound on |the number FormatRoundTripDigits writes for value - value|: 0 when the
 // text is exact, else 5e-21·|value| and a little more, at least half a unit of the 21st digit.
 // A disc around written values holds the disc of radius r around re + i·im when its radius is

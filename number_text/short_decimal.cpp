@@ -13,8 +13,11 @@
 namespace tornal {
 
 bool HasShortDecimal(long double value, int digits) {
-  if (value == 0) return true;
-  const BinaryParts parts = PartsOf(value);
+  return HasShortDecimal(PartsOf(value), digits);
+}
+
+bool HasShortDecimal(const BinaryParts& parts, int digits) {
+  if (parts.significand == 0) return true;
   std::uint64_t m = parts.significand;
   int k = parts.exponent;
   const int trailingZeros = __builtin_ctzll(m);
@@ -23,6 +26,9 @@ bool HasShortDecimal(long double value, int digits) {
   // Below 2^70, so a product by 5 stays far below 2^128.
   const Uint128 limit = PowerOfTen(digits);
   if (k < 0) {
+    // 5^32 > 10^22: past that many fives no digits up to 21 hold the value, whatever m.
+    constexpr int kMostFives = 31;
+    if (-k > kMostFives) return false;
     Uint128 significant = m;
     for (int fives = 0; fives < -k && significant < limit; ++fives) significant *= 5;
     return significant < limit;

@@ -14,8 +14,9 @@ std::vector<std::string> ReadAll(const std::string& input, std::vector<LineStatu
   std::stringbuf in(input);
   std::ostringstream out;
   std::vector<std::string> lines;
+  BatchLineInput reader(in, out);
   std::string line;
-  for (LineStatus status; (status = ReadBatchLine(in, out, line)) != LineStatus::kEnd;) {
+  for (LineStatus status; (status = reader.Read(line)) != LineStatus::kEnd;) {
     statuses.push_back(status);
     lines.push_back(line);
   }
@@ -123,8 +124,9 @@ TEST(BatchLineInputTest, FlushesBeforeEachRefill) {
   HeldOutput written;
   std::ostream out(&written);
   ChunkedInput in({"a\nb\nc", "c\n", "d\n"}, written);
+  BatchLineInput input(in, out);
   std::string line;
-  while (ReadBatchLine(in, out, line) != LineStatus::kEnd) out << line << ';';
+  while (input.Read(line) != LineStatus::kEnd) out << line << ';';
   EXPECT_EQ(in.flushedAtRefill, (std::vector<std::string>{"", "a;b;", "a;b;cc;", "a;b;cc;d;"}));
 }
 

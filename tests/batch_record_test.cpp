@@ -65,6 +65,16 @@ TEST(BatchRecordTest, WritesEachFormat) {
        {nullptr, 7, &input},
        NoRoots(Outcome::kZeroPolynomial),
        "7\tx^2\\t= 1\xff\t0\tzero\t\t\t\t\t\t\t\t\n"},
+      {"TSV rows each with the file and the line",
+       BatchFormat::kTsv,
+       JsonNumbers::kNumber,
+       {&file, 12345678901234567890ULL, &input},
+       TwoRoots(),
+       "a\\tb\\\\\\n\"c\xff\t12345678901234567890\tx^2\\t= "
+       "1\xff\t2\tfallback\t1\t1.5\t0.25\t0.5\t2\tR"
+       "\tSimul\t\n"
+       "a\\tb\\\\\\n\"c\xff\t12345678901234567890\tx^2\\t= 1\xff\t2\tfallback\t2\t-3\t-0\tinf\t1\tE"
+       "\tSimul\t\n"},
       {"JSON roots, an infinite radius",
        BatchFormat::kJson,
        JsonNumbers::kNumber,
@@ -105,6 +115,10 @@ TEST(BatchRecordTest, WritesEachFormat) {
     std::string text;
     MakeRecordWriter(c.format, c.numbers)->AppendAnswer(text, c.place, c.answer);
     EXPECT_EQ(text, c.text);
+    // After other records, as the rows of a window follow one another.
+    std::string after = c.text;
+    MakeRecordWriter(c.format, c.numbers)->AppendAnswer(after, c.place, c.answer);
+    EXPECT_EQ(after, c.text + c.text);
   }
 }
 
@@ -206,8 +220,10 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
       {-3, -0.0L, 0, 1, RootMethod::kFirstDegree, 'R', 0},
       {0.1L, 0.2L, 0.099L, 1, RootMethod::kSimultaneous, 'R', 0},
       {1e300L / 3, -1e300L / 7, 1e280L, 1, RootMethod::kSimultaneous, 'E', 0},
-      {std::ldexp(one, -16440) * 3, std::ldexp(one, -16445), 0, 1, RootMethod::kSimultaneous, 'E', 0},
-      {-std::numeric_limits<long double>::max() / 3, 1, 1e4900L, 1, RootMethod::kSimultaneous, 'E', 0},
+      {std::ldexp(one, -16440) * 3, std::ldexp(one, -16445), 0, 1, RootMethod::kSimultaneous, 'E',
+       0},
+      {-std::numeric_limits<long double>::max() / 3, 1, 1e4900L, 1, RootMethod::kSimultaneous, 'E',
+       0},
       {one + std::ldexp(one, -63), std::ldexp(one, -63), std::ldexp(one, -64), 1,
        RootMethod::kSimultaneous, 'R', 0},
   };
@@ -221,8 +237,8 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
   };
   for (int k = 0; k < kRandomRoots; ++k) {
     const long double radius = k % 5 == 0 ? 0 : std::fabs(draw(-16445, 16000));
-    roots.push_back({draw(-16445, 16383), draw(-16445, 16383), radius, 1, RootMethod::kSimultaneous,
-                     'E', 0});
+    roots.push_back(
+        {draw(-16445, 16383), draw(-16445, 16383), radius, 1, RootMethod::kSimultaneous, 'E', 0});
   }
   for (const CertifiedRoot& root : roots) {
     CertifiedAnswer answer = NoRoots(Outcome::kSolved);

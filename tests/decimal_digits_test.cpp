@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "number_text/short_decimal.h"
+
 namespace tornal {
 namespace {
 
@@ -25,12 +27,14 @@ std::string Printed(long double magnitude, int count, int mode) {
 
 std::string Rounded(long double magnitude, int count, DigitRounding rounding) {
   char digits[21];
-  const std::optional<int> exponent = RoundDecimalDigits(magnitude, count, rounding, digits);
-  if (!exponent) return "outside";
+  const std::optional<RoundedDigits> rounded =
+      RoundDecimalDigits(magnitude, count, rounding, digits);
+  if (!rounded) return "outside";
+  const int exponent = rounded->exponent;
   std::string text(1, digits[0]);
   if (count > 1) text += "." + std::string(digits + 1, static_cast<std::size_t>(count - 1));
   char power[16];
-  std::snprintf(power, sizeof power, "e%c%02d", *exponent < 0 ? '-' : '+', std::abs(*exponent));
+  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return text + power;
 }
 
@@ -55,6 +59,12 @@ TEST(RoundDecimalDigitsTest, AgreesWithTheCorrectlyRoundedPrintf) {
       EXPECT_EQ(upward, Printed(magnitude, count, FE_UPWARD));
       EXPECT_EQ(Rounded(magnitude, count, DigitRounding::kNearestEven),
                 Printed(magnitude, count, FE_TONEAREST));
+      // Exact exactly where no digit beyond these is nonzero, in either rounding.
+      char digits[21];
+      for (const DigitRounding rounding : {DigitRounding::kUp, DigitRounding::kNearestEven}) {
+        EXPECT_EQ(RoundDecimalDigits(magnitude, count, rounding, digits)->exact,
+                  HasShortDecimal(magnitude, count));
+      }
     }
   }
   EXPECT_GT(done, kValues);

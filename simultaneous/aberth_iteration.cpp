@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tornal {
@@ -21,6 +22,17 @@ struct Evaluation {
   T scale;   // Σ|a_k||z|^k
 };
 
+// |x + iy| by the plain formula where no square overflows or underflows beyond what the sum
+// keeps, within a rounding or so of hypot, which the bounds' factors cover; hypot elsewhere.
+template <typename T>
+T Modulus(T x, T y) {
+  constexpr T kSmall = 0x1p-500;
+  constexpr T kLarge = 0x1p500;
+  const T m = std::max(std::fabs(x), std::fabs(y));
+  if (m > kSmall && m < kLarge) return std::sqrt(x * x + y * y);
+  return std::hypot(x, y);
+}
+
 // Roots evaluated side by side, independent Horner chains the processor overlaps: a pack holds
 // one root's value per lane, two doubles to a vector register, and takes the same operations
 // lane by lane as a root alone, so the results are bit for bit those of one at a time.
@@ -36,11 +48,9 @@ struct Lanes<double> {
 };
 // Packs per evaluation: enough chains to hide the latency of each step.
 constexpr int kPacks = 2;
-template <typename T>
-constexpr int kLanes = kPacks* Lanes<T>::kWidth;
 
-// e[l] = P and P' at z_{which[l]}, l < kLanes<T>.
-template <typename T>
+// e[l] = P and P' at z_{which[l]}, l < kPacks·width.
+template <int kPacks, typename T>
 void EvaluateLanes(const T* coef, int n, const Approximations<T>& z, const int* which,
                    Evaluation<T>* e) {
   using Pack = typename Lanes<T>::Pack;
@@ -54,9 +64,9 @@ void EvaluateLanes(const T* coef, int n, const Approximations<T>& z, const int* 
       Pack& m = zi[g];
       Pack& a = az[g];
       if constexpr (w == 1) {
-        r = z.re[i], m = z.im[i], a = std::hypot(r, m);
+        r = z.re[i], m = z.im[i], a = Modulus(r, m);
       } else {
-        r[l] = z.re[i], m[l] = z.im[i], a[l] = std::hypot(r[l], m[l]);
+        r[l] = z.re[i], m[l] = z.im[i], a[l] = Modulus(r[l], m[l]);
       }
     }
     pi[g] = dr[g] = di[g] = Pack{};
@@ -87,16 +97,61 @@ void EvaluateLanes(const T* coef, int n, const Approximations<T>& z, const int* 
   }
 }
 
-// e[i] for every i in which[0..count), the last lanes padded with the last index.
+// e[i] for i in which[first..count), at most kPacks·width of them, the lanes past count padded
+// with the last index.
+template <int kPacks, typename T>
+void EvaluateGroup(const T* coef, int n, const Approximations<T>& z, const int* which, int first,
+                   int count, Evaluation<T>* e) {
+  constexpr int lanes = kPacks * Lanes<T>::kWidth;
+  int lane[lanes];
+  for (int l = 0; l < lanes; ++l) lane[l] = which[std::min(first + l, count - 1)];
+  Evaluation<T> out[lanes];
+  EvaluateLanes<kPacks>(coef, n, z, lane, out);
+  for (int l = 0; l < lanes && first + l < count; ++l) e[lane[l]] = out[l];
+}
+
+// e[i] for every i in which[0..count); the last few in one pack, not padded to two.
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
                  Evaluation<T>* e) {
-  for (int first = 0; first < count; first += kLanes<T>) {
-    int lane[kLanes<T>];
-    for (int l = 0; l < kLanes<T>; ++l) lane[l] = which[std::min(first + l, count - 1)];
-    Evaluation<T> out[kLanes<T>];
-    EvaluateLanes(coef, n, z, lane, out);
-    for (int l = 0; l < kLanes<T> && first + l < count; ++l) e[lane[l]] = out[l];
+  constexpr int w = Lanes<T>::kWidth;
+  int first = 0;
+  for (; count - first > w; first += kPacks * w) {
+    EvaluateGroup<kPacks>(coef, n, z, which, first, count, e);
+  }
+  if (first < count) EvaluateGroup<1>(coef, n, z, which, first, count, e);
+}
+
+// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,
+// the sum one term at a time. z_j = z_i (j = i among them) has s = 0 and is left out; adding
+// a +0 for it instead is exact, the sums never being −0.
+template <typename T>
+void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
+  using Pack = typename Lanes<T>::Pack;
+  constexpr int w = Lanes<T>::kWidth;
+  int j = 0;
+  for (; j + w <= n; j += w) {
+    Pack re, im;
+    std::memcpy(&re, z.re + j, sizeof re);
+    std::memcpy(&im, z.im + j, sizeof im);
+    const Pack xr = z.re[i] - re;
+    const Pack xi = z.im[i] - im;
+    const Pack s = xr * xr + xi * xi;
+    const Pack qr = s > 0 ? xr / s : Pack{};
+    const Pack qi = s > 0 ? xi / s : Pack{};
+    for (int l = 0; l < w; ++l) {
+      if constexpr (w == 1) {
+        sr += qr, si -= qi;
+      } else {
+        sr += qr[l], si -= qi[l];
+      }
+    }
+  }
+  for (; j < n; ++j) {
+    const T xr = z.re[i] - z.re[j];
+    const T xi = z.im[i] - z.im[j];
+    const T s = xr * xr + xi * xi;
+    if (s > 0) sr += xr / s, si -= xi / s;
   }
 }
 
@@ -113,15 +168,7 @@ bool Correct(const Evaluation<T>& e, int n, Approximations<T>& z, int i, bool& f
   const T nr = (e.pr * e.dr + e.pi * e.di) / dd;
   const T ni = (e.pi * e.dr - e.pr * e.di) / dd;
   T sr = 0, si = 0;
-  for (int j = 0; j < n; ++j) {
-    if (j == i) continue;
-    const T xr = z.re[i] - z.re[j];
-    const T xi = z.im[i] - z.im[j];
-    const T s = xr * xr + xi * xi;
-    if (!(s > 0)) continue;
-    sr += xr / s;
-    si -= xi / s;
-  }
+  PairSum(z, n, i, sr, si);
   // delta = N/(1 − N·S)
   const T qr = 1 - (nr * sr - ni * si);
   const T qi = -(nr * si + ni * sr);
@@ -166,8 +213,8 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
   for (int i = 0; i < degree; ++i) which[i] = i;
   EvaluateAll(coef, degree, z, which, degree, e);
   for (int i = 0; i < degree; ++i) {
-    const T residual = std::hypot(e[i].pr, e[i].pi) + kNoiseRoundings * u * e[i].scale;
-    z.reach[i] = degree * residual / std::hypot(e[i].dr, e[i].di);
+    const T residual = Modulus(e[i].pr, e[i].pi) + kNoiseRoundings * u * e[i].scale;
+    z.reach[i] = degree * residual / Modulus(e[i].dr, e[i].di);
   }
   return true;
 }

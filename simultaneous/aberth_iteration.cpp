@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "common/horner_lanes.h"
+
 namespace tornal {
 namespace {
 
@@ -16,110 +18,24 @@ constexpr int kNoiseRoundings = 8;
 constexpr int kLastBitsRoundings = 4;
 
 template <typename T>
-struct Evaluation {
-  T pr, pi;  // P(z)
-  T dr, di;  // P'(z)
-  T scale;   // Σ|a_k||z|^k
-};
+using Evaluation = HornerValue<T>;
 
-// |x + iy| by the plain formula where no square overflows or underflows beyond what the sum
-// keeps, within a rounding or so of hypot, which the bounds' factors cover; hypot elsewhere.
-template <typename T>
-T Modulus(T x, T y) {
-  constexpr T kSmall = 0x1p-500;
-  constexpr T kLarge = 0x1p500;
-  const T m = std::max(std::fabs(x), std::fabs(y));
-  if (m > kSmall && m < kLarge) return std::sqrt(x * x + y * y);
-  return std::hypot(x, y);
-}
-
-// Roots evaluated side by side, independent Horner chains the processor overlaps: a pack holds
-// one root's value per lane, two doubles to a vector register, and takes the same operations
-// lane by lane as a root alone, so the results are bit for bit those of one at a time.
-template <typename T>
-struct Lanes {
-  using Pack = T;
-  static constexpr int kWidth = 1;
-};
-template <>
-struct Lanes<double> {
-  typedef double Pack __attribute__((vector_size(16)));
-  static constexpr int kWidth = 2;
-};
-// Packs per evaluation: enough chains to hide the latency of each step.
-constexpr int kPacks = 2;
-
-// e[l] = P and P' at z_{which[l]}, l < kPacks·width.
-template <int kPacks, typename T>
-void EvaluateLanes(const T* coef, int n, const Approximations<T>& z, const int* which,
-                   Evaluation<T>* e) {
-  using Pack = typename Lanes<T>::Pack;
-  constexpr int w = Lanes<T>::kWidth;
-  Pack zr[kPacks], zi[kPacks], az[kPacks];
-  Pack pr[kPacks], pi[kPacks], dr[kPacks], di[kPacks], scale[kPacks];
-  for (int g = 0; g < kPacks; ++g) {
-    for (int l = 0; l < w; ++l) {
-      const int i = which[g * w + l];
-      Pack& r = zr[g];
-      Pack& m = zi[g];
-      Pack& a = az[g];
-      if constexpr (w == 1) {
-        r = z.re[i], m = z.im[i], a = Modulus(r, m);
-      } else {
-        r[l] = z.re[i], m[l] = z.im[i], a[l] = Modulus(r[l], m[l]);
-      }
-    }
-    pi[g] = dr[g] = di[g] = Pack{};
-    pr[g] = Pack{} + coef[n];
-    scale[g] = Pack{} + std::fabs(coef[n]);
-  }
-  for (int k = n - 1; k >= 0; --k) {
-    const T a = coef[k];
-    const T absA = std::fabs(a);
-    for (int g = 0; g < kPacks; ++g) {
-      const Pack nextDr = dr[g] * zr[g] - di[g] * zi[g] + pr[g];
-      di[g] = dr[g] * zi[g] + di[g] * zr[g] + pi[g];
-      dr[g] = nextDr;
-      const Pack nextPr = pr[g] * zr[g] - pi[g] * zi[g] + a;
-      pi[g] = pr[g] * zi[g] + pi[g] * zr[g];
-      pr[g] = nextPr;
-      scale[g] = scale[g] * az[g] + absA;
-    }
-  }
-  for (int g = 0; g < kPacks; ++g) {
-    for (int l = 0; l < w; ++l) {
-      if constexpr (w == 1) {
-        e[g] = {pr[g], pi[g], dr[g], di[g], scale[g]};
-      } else {
-        e[g * w + l] = {pr[g][l], pi[g][l], dr[g][l], di[g][l], scale[g][l]};
-      }
-    }
-  }
-}
-
-// e[i] for i in which[first..count), at most kPacks·width of them, the lanes past count padded
-// with the last index.
-template <int kPacks, typename T>
-void EvaluateGroup(const T* coef, int n, const Approximations<T>& z, const int* which, int first,
-                   int count, Evaluation<T>* e) {
-  constexpr int lanes = kPacks * Lanes<T>::kWidth;
-  int lane[lanes];
-  for (int l = 0; l < lanes; ++l) lane[l] = which[std::min(first + l, count - 1)];
-  Evaluation<T> out[lanes];
-  EvaluateLanes<kPacks>(coef, n, z, lane, out);
-  for (int l = 0; l < lanes && first + l < count; ++l) e[lane[l]] = out[l];
-}
-
-// e[i] for every i in which[0..count); the last few in one pack, not padded to two.
+// e[i] for every i in which[0..count).
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
                  Evaluation<T>* e) {
-  constexpr int w = Lanes<T>::kWidth;
-  int first = 0;
-  for (; count - first > w; first += kPacks * w) {
-    EvaluateGroup<kPacks>(coef, n, z, which, first, count, e);
+  constexpr int lanes = kHornerLanes<T>;
+  for (int first = 0; first < count; first += lanes) {
+    const int size = std::min(lanes, count - first);
+    T re[lanes], im[lanes], abs[lanes];
+    for (int l = 0; l < size; ++l) {
+      const int i = which[first + l];
+      re[l] = z.re[i], im[l] = z.im[i], abs[l] = Modulus(re[l], im[l]);
+    }
+    HornerValue<T> out[lanes];
+    HornerLanes(coef, n, re, im, abs, size, out);
+    for (int l = 0; l < size; ++l) e[which[first + l]] = out[l];
   }
-  if (first < count) EvaluateGroup<1>(coef, n, z, which, first, count, e);
 }
 
 // S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,

@@ -28,22 +28,24 @@ T Modulus(T x, T y) {
   return std::hypot(x, y);
 }
 
-// A pack holds one point's value per lane.
+// A pack holds one point's value per lane; kPacks of them are evaluated together, enough
+// chains to hide the latency of each step. The x87 registers hold one chain only: a second
+// one goes through memory, slower than the first alone.
 template <typename T>
 struct Lanes {
   using Pack = T;
   static constexpr int kWidth = 1;
+  static constexpr int kPacks = 1;
 };
 template <>
 struct Lanes<double> {
   typedef double Pack __attribute__((vector_size(16)));
   static constexpr int kWidth = 2;
+  static constexpr int kPacks = 2;
 };
 
-// Packs per evaluation: enough chains to hide the latency of each step.
-constexpr int kHornerPacks = 2;
 template <typename T>
-constexpr int kHornerLanes = kHornerPacks* Lanes<T>::kWidth;
+constexpr int kHornerLanes = Lanes<T>::kPacks* Lanes<T>::kWidth;
 
 namespace horner_detail {
 
@@ -113,7 +115,7 @@ void HornerLanes(const T* coef, int n, const T* re, const T* im, const T* abs, i
   if (count <= Lanes<T>::kWidth) {
     horner_detail::HornerPacks<1>(coef, n, padRe, padIm, padAbs, all);
   } else {
-    horner_detail::HornerPacks<kHornerPacks>(coef, n, padRe, padIm, padAbs, all);
+    horner_detail::HornerPacks<Lanes<T>::kPacks>(coef, n, padRe, padIm, padAbs, all);
   }
   std::copy(all, all + count, out);
 }

@@ -70,7 +70,8 @@ ScaledValue EvaluateScaled(const std::vector<long double>& c, Value z) {
   long exponent = 0;
   for (int k = n - 1; k >= 0; --k) {
     const long double bz = (std::fabs(b.re) + std::fabs(b.im)) * az;
-    const long double a = std::scalbn(c[k], static_cast<int>(-exponent));
+    // Unscaled until the first rescale, which most evaluations never reach.
+    const long double a = exponent == 0 ? c[k] : std::scalbn(c[k], static_cast<int>(-exponent));
     if (real) {
       b.re = b.re * z.re + a;
     } else {

@@ -78,7 +78,6 @@ void HornerPacks(const T* coef, int n, const T* re, const T* im, const T* abs,
   }
   for (int k = n - 1; k >= 0; --k) {
     const T a = coef[k];
-    const T absA = std::fabs(a);
     for (int g = 0; g < kPacks; ++g) {
       const Pack nextDr = dr[g] * xr[g] - di[g] * xi[g] + pr[g];
       di[g] = dr[g] * xi[g] + di[g] * xr[g] + pi[g];
@@ -86,8 +85,12 @@ void HornerPacks(const T* coef, int n, const T* re, const T* im, const T* abs,
       const Pack nextPr = pr[g] * xr[g] - pi[g] * xi[g] + a;
       pi[g] = pr[g] * xi[g] + pi[g] * xr[g];
       pr[g] = nextPr;
-      scale[g] = scale[g] * ax[g] + absA;
     }
+  }
+  // A loop of its own: beside P and P' it would push the x87 stack into memory.
+  for (int k = n - 1; k >= 0; --k) {
+    const T absA = std::fabs(coef[k]);
+    for (int g = 0; g < kPacks; ++g) scale[g] = scale[g] * ax[g] + absA;
   }
   for (int g = 0; g < kPacks; ++g) {
     for (int l = 0; l < w; ++l) {

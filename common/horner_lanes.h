@@ -47,8 +47,7 @@ struct Lanes<double> {
 template <typename T>
 constexpr int kHornerLanes = Lanes<T>::kPacks* Lanes<T>::kWidth;
 
-namespace horner_detail {
-
+// Lane l of a pack.
 template <typename T>
 T& Lane(typename Lanes<T>::Pack& p, [[maybe_unused]] int l) {
   if constexpr (Lanes<T>::kWidth == 1) {
@@ -57,6 +56,8 @@ T& Lane(typename Lanes<T>::Pack& p, [[maybe_unused]] int l) {
     return p[l];
   }
 }
+
+namespace horner_detail {
 
 // out[l] for l < kPacks·width, as HornerLanes.
 template <int kPacks, typename T>

@@ -17,13 +17,10 @@ constexpr int kNoiseRoundings = 8;
 // A correction below this many roundings of |z| changes the last bits only.
 constexpr int kLastBitsRoundings = 4;
 
-template <typename T>
-using Evaluation = HornerValue<T>;
-
 // e[i] for every i in which[0..count).
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
-                 Evaluation<T>* e) {
+                 HornerValue<T>* e) {
   constexpr int lanes = kHornerLanes<T>;
   for (int first = 0; first < count; first += lanes) {
     const int size = std::min(lanes, count - first);
@@ -53,15 +50,9 @@ void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
     const Pack xr = z.re[i] - re;
     const Pack xi = z.im[i] - im;
     const Pack s = xr * xr + xi * xi;
-    const Pack qr = s > 0 ? xr / s : Pack{};
-    const Pack qi = s > 0 ? xi / s : Pack{};
-    for (int l = 0; l < w; ++l) {
-      if constexpr (w == 1) {
-        sr += qr, si -= qi;
-      } else {
-        sr += qr[l], si -= qi[l];
-      }
-    }
+    Pack qr = s > 0 ? xr / s : Pack{};
+    Pack qi = s > 0 ? xi / s : Pack{};
+    for (int l = 0; l < w; ++l) sr += Lane<T>(qr, l), si -= Lane<T>(qi, l);
   }
   for (; j < n; ++j) {
     const T xr = z.re[i] - z.re[j];
@@ -73,7 +64,7 @@ void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
 template <typename T>
-bool Correct(const Evaluation<T>& e, int n, Approximations<T>& z, int i, bool& finite) {
+bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& finite) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
   finite = std::isfinite(residual) && std::isfinite(e.scale);
@@ -109,7 +100,7 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
   bool settled[kMaxDegree] = {};
   int left = degree;
   int which[kMaxDegree] = {};
-  Evaluation<T> e[kMaxDegree];
+  HornerValue<T> e[kMaxDegree];
   for (int sweep = 0; sweep < maxSweeps && left > 0; ++sweep) {
     // A sweep moves z_i only at its own correction, so every P(z_i) can be had at its start.
     int count = 0;

@@ -1,10 +1,9 @@
 // The starting points of the fallback (Bini's choice for simultaneous iterations): the
 // Newton polygon's slopes give the moduli of the roots up to a factor bounded in the degree,
 // so each circle starts its roots at about the right size.
-#include "certify/certify.h"
-
 #include <cmath>
 
+#include "certify/certify.h"
 #include "common/math_constants.h"
 
 namespace tornal {
@@ -14,6 +13,21 @@ namespace {
 constexpr long double kTurn = 0.7L;
 // Keeps a circle's radius, and the squares the iteration forms from it, finite and normal.
 constexpr long double kLargestLogRadius = 8000;
+
+// Below this |log2| a radius is a normal double.
+constexpr long double kDoubleLogRange = 1000;
+
+// log2|c|, in double where |c| is a normal double: the polygon wants the orders of the
+// moduli, not their last bits.
+long double LogMagnitude(long double c) {
+  const double d = static_cast<double>(std::fabs(c));
+  return std::isnormal(d) ? std::log2(d) : std::log2(std::fabs(c));
+}
+
+// 2^e, in double where that is a normal double.
+long double Power(long double e) {
+  return std::fabs(e) < kDoubleLogRange ? std::exp2(static_cast<double>(e)) : std::exp2(e);
+}
 
 }  // namespace
 
@@ -26,7 +40,7 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
   int size = 0;
   for (int k = low; k <= n; ++k) {
     if (P.coef[k] == 0) continue;
-    logs[k] = std::log2(std::fabs(P.coef[k]));
+    logs[k] = LogMagnitude(P.coef[k]);
     // Keeps the hull upper and convex: drops the last point while it lies on or below the
     // chord from the one before it to k.
     while (size >= 2) {
@@ -45,9 +59,10 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
     long double slope = (logs[k1] - logs[k2]) / m;
     if (slope > kLargestLogRadius) slope = kLargestLogRadius;
     if (slope < -kLargestLogRadius) slope = -kLargestLogRadius;
-    const long double radius = std::exp2(slope);
+    const long double radius = Power(slope);
     for (int j = 0; j < m; ++j) {
-      const long double angle = kTwoPi * j / m + kTwoPi * k1 / n + kTurn;
+      // The iteration takes its starts in double: so much of the angle is all it can use.
+      const double angle = static_cast<double>(kTwoPi * j / m + kTwoPi * k1 / n + kTurn);
       z[at++] = {radius * std::cos(angle), radius * std::sin(angle)};
     }
   }

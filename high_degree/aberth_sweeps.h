@@ -19,10 +19,11 @@ namespace tornal {
 template <typename T>
 bool AberthSweeps(const std::vector<T>& c, std::vector<Point<T>>& z, int maxSweeps);
 
-// A radius within which z's root is taken to lie for the choice of the real values: the
-// Newton correction and the part of it that rounding could make, times the degree (the Newton
-// inclusion disc of a simple root).
-long double NewtonReach(const std::vector<long double>& c, Value z);
+// For each value of z a radius within which its root is taken to lie for the choice of the real
+// values: the Newton correction and the part of it that rounding could make, times the degree
+// (the Newton inclusion disc of a simple root).
+std::vector<long double> NewtonReaches(const std::vector<long double>& c,
+                                       const std::vector<Value>& z);
 
 // The same iteration on a set closed under conjugation given by its upper half: the values
 // with im > 0 stand for themselves and their conjugates, those with im == 0 for real ones,

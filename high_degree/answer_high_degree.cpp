@@ -110,13 +110,10 @@ HighDegreeAnswer AnswerHighDegree(const std::vector<long double>& coef) {
   if (c.size() >= 2) {
     std::vector<Value> z = NewtonPolygonStarts(c);
     answer.settled = Iterate(c, z);
-    std::vector<long double> reach(z.size());
-    for (std::size_t i = 0; i < z.size(); ++i) reach[i] = NewtonReach(c, z[i]);
-    halves = ConjugateClosure(z, reach);
+    halves = ConjugateClosure(z, NewtonReaches(c, z));
     PolishHalves(c, halves, kMostPolishSweeps);
-    std::sort(halves.begin(), halves.end(), [](Value a, Value b) {
-      return a.re < b.re || (a.re == b.re && a.im < b.im);
-    });
+    std::sort(halves.begin(), halves.end(),
+              [](Value a, Value b) { return a.re < b.re || (a.re == b.re && a.im < b.im); });
     radii = WeierstrassRadii(c, halves);
   }
   std::vector<Disc> discs(zeros, Disc{{0, 0}, 0});

@@ -2,8 +2,12 @@
 // simple roots. The sum takes each 1/(z_i − z_j) as conj(d)/|d|²: one division per pair.
 #include "simultaneous/aberth_iteration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include "common/horner_lanes.h"
 
 namespace tornal {
 namespace {
@@ -13,34 +17,55 @@ constexpr int kNoiseRoundings = 8;
 // A correction below this many roundings of |z| changes the last bits only.
 constexpr int kLastBitsRoundings = 4;
 
+// e[i] for every i in which[0..count).
 template <typename T>
-struct Evaluation {
-  T pr, pi;  // P(z)
-  T dr, di;  // P'(z)
-  T scale;   // Σ|a_k||z|^k
-};
-
-template <typename T>
-Evaluation<T> Evaluate(const T* coef, int n, T zr, T zi) {
-  const T az = std::hypot(zr, zi);
-  Evaluation<T> e{coef[n], 0, 0, 0, std::fabs(coef[n])};
-  for (int k = n - 1; k >= 0; --k) {
-    const T dr = e.dr * zr - e.di * zi + e.pr;
-    e.di = e.dr * zi + e.di * zr + e.pi;
-    e.dr = dr;
-    const T pr = e.pr * zr - e.pi * zi + coef[k];
-    e.pi = e.pr * zi + e.pi * zr;
-    e.pr = pr;
-    e.scale = e.scale * az + std::fabs(coef[k]);
+void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
+                 HornerValue<T>* e) {
+  constexpr int lanes = kHornerLanes<T>;
+  for (int first = 0; first < count; first += lanes) {
+    const int size = std::min(lanes, count - first);
+    T re[lanes], im[lanes], abs[lanes];
+    for (int l = 0; l < size; ++l) {
+      const int i = which[first + l];
+      re[l] = z.re[i], im[l] = z.im[i], abs[l] = Modulus(re[l], im[l]);
+    }
+    HornerValue<T> out[lanes];
+    HornerLanes(coef, n, re, im, abs, size, out);
+    for (int l = 0; l < size; ++l) e[which[first + l]] = out[l];
   }
-  return e;
+}
+
+// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,
+// the sum one term at a time. z_j = z_i (j = i among them) has s = 0 and is left out; adding
+// a +0 for it instead is exact, the sums never being −0.
+template <typename T>
+void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
+  using Pack = typename Lanes<T>::Pack;
+  constexpr int w = Lanes<T>::kWidth;
+  int j = 0;
+  for (; j + w <= n; j += w) {
+    Pack re, im;
+    std::memcpy(&re, z.re + j, sizeof re);
+    std::memcpy(&im, z.im + j, sizeof im);
+    const Pack xr = z.re[i] - re;
+    const Pack xi = z.im[i] - im;
+    const Pack s = xr * xr + xi * xi;
+    Pack qr = s > 0 ? xr / s : Pack{};
+    Pack qi = s > 0 ? xi / s : Pack{};
+    for (int l = 0; l < w; ++l) sr += Lane<T>(qr, l), si -= Lane<T>(qi, l);
+  }
+  for (; j < n; ++j) {
+    const T xr = z.re[i] - z.re[j];
+    const T xi = z.im[i] - z.im[j];
+    const T s = xr * xr + xi * xi;
+    if (s > 0) sr += xr / s, si -= xi / s;
+  }
 }
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
 template <typename T>
-bool Correct(const T* coef, int n, Approximations<T>& z, int i, bool& finite) {
+bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& finite) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
-  const Evaluation<T> e = Evaluate(coef, n, z.re[i], z.im[i]);
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
   finite = std::isfinite(residual) && std::isfinite(e.scale);
   if (!finite) return false;
@@ -50,15 +75,7 @@ bool Correct(const T* coef, int n, Approximations<T>& z, int i, bool& finite) {
   const T nr = (e.pr * e.dr + e.pi * e.di) / dd;
   const T ni = (e.pi * e.dr - e.pr * e.di) / dd;
   T sr = 0, si = 0;
-  for (int j = 0; j < n; ++j) {
-    if (j == i) continue;
-    const T xr = z.re[i] - z.re[j];
-    const T xi = z.im[i] - z.im[j];
-    const T s = xr * xr + xi * xi;
-    if (!(s > 0)) continue;
-    sr += xr / s;
-    si -= xi / s;
-  }
+  PairSum(z, n, i, sr, si);
   // delta = N/(1 − N·S)
   const T qr = 1 - (nr * sr - ni * si);
   const T qi = -(nr * si + ni * sr);
@@ -82,20 +99,29 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   bool settled[kMaxDegree] = {};
   int left = degree;
+  int which[kMaxDegree] = {};
+  HornerValue<T> e[kMaxDegree];
   for (int sweep = 0; sweep < maxSweeps && left > 0; ++sweep) {
+    // A sweep moves z_i only at its own correction, so every P(z_i) can be had at its start.
+    int count = 0;
     for (int i = 0; i < degree; ++i) {
-      if (settled[i]) continue;
+      if (!settled[i]) which[count++] = i;
+    }
+    EvaluateAll(coef, degree, z, which, count, e);
+    for (int w = 0; w < count; ++w) {
+      const int i = which[w];
       bool finite = true;
-      settled[i] = Correct(coef, degree, z, i, finite);
+      settled[i] = Correct(e[i], degree, z, i, finite);
       if (!finite) return false;
       if (settled[i]) --left;
     }
   }
   if (left > 0) return false;
+  for (int i = 0; i < degree; ++i) which[i] = i;
+  EvaluateAll(coef, degree, z, which, degree, e);
   for (int i = 0; i < degree; ++i) {
-    const Evaluation<T> e = Evaluate(coef, degree, z.re[i], z.im[i]);
-    const T residual = std::hypot(e.pr, e.pi) + kNoiseRoundings * u * e.scale;
-    z.reach[i] = degree * residual / std::hypot(e.dr, e.di);
+    const T residual = Modulus(e[i].pr, e[i].pi) + kNoiseRoundings * u * e[i].scale;
+    z.reach[i] = degree * residual / Modulus(e[i].dr, e[i].di);
   }
   return true;
 }

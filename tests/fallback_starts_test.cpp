@@ -1,11 +1,10 @@
 // The fallback's starts sit on the circles of the Newton polygon, zero roots at 0.
-#include "certify/certify.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "certify/certify.h"
 #include "certify/complex_value.h"
 #include "tests/polynomial_of.h"
 
@@ -15,8 +14,7 @@ namespace {
 TEST(FallbackStartsTest, CirclesFollowTheMagnitudes) {
   // x²·(x − 1e-10)(x − 1)(x − 1e10): two zeros and one start on each of three circles.
   const long double a = 1e-10L, b = 1, c = 1e10L;
-  const Polynomial P =
-      PolynomialOf({1, -(a + b + c), a * b + a * c + b * c, -a * b * c, 0, 0});
+  const Polynomial P = PolynomialOf({1, -(a + b + c), a * b + a * c + b * c, -a * b * c, 0, 0});
   Complex z[5];
   FallbackStarts(P, z);
   EXPECT_EQ(z[0].re, 0);
@@ -27,6 +25,26 @@ TEST(FallbackStartsTest, CirclesFollowTheMagnitudes) {
   EXPECT_NEAR(std::log10(moduli[0]), -10, 0.01L);
   EXPECT_NEAR(std::log10(moduli[1]), 0, 0.01L);
   EXPECT_NEAR(std::log10(moduli[2]), 10, 0.01L);
+}
+
+TEST(FallbackStartsTest, CirclesBeyondTheRangeOfDouble) {
+  // x³ − 1e-3000·x: the circle of radius 1e-1500 comes from long double logarithms, as does
+  // 1e3000·x² − 1's of radius 1e-1500 from a coefficient no double holds.
+  struct Case {
+    Polynomial P;
+    int zeros;
+  };
+  const Case cases[] = {
+      {PolynomialOf({1, 0, -1e-3000L, 0}), 1},
+      {PolynomialOf({1e3000L, 0, -1}), 0},
+  };
+  for (const Case& c : cases) {
+    Complex z[3];
+    FallbackStarts(c.P, z);
+    for (int i = c.zeros; i < c.P.degree; ++i) {
+      EXPECT_NEAR(std::log10(std::hypot(z[i].re, z[i].im)), -1500, 0.01L) << c.P.degree << i;
+    }
+  }
 }
 
 TEST(FallbackStartsTest, StartsAreDistinctAndOffTheAxis) {

@@ -101,6 +101,23 @@ slong LocalRoots(const fmpz_poly_struct* g, mp_limb_t& p) {
   return count;
 }
 
+// Of the primes that suit among those tried, the one with the fewest roots, stopping at one with
+// none: a rational root is a root modulo every prime that suits, so then there is none. -1
+// where no prime tried suits.
+slong FewestLocalRoots(const fmpz_poly_struct* g, mp_limb_t& p) {
+  mp_limb_t tried = kFirstPrime;
+  slong fewest = -1;
+  for (int tries = 0; tries < kPrimeTries && fewest != 0; ++tries) {
+    tried = n_nextprime(tried, 1);
+    const slong count = LocalRootCount(g, tried);
+    if (count >= 0 && (fewest < 0 || count < fewest)) {
+      fewest = count;
+      p = tried;
+    }
+  }
+  return fewest;
+}
+
 }  // namespace
 
 bool FewRationalRoots(const fmpz_poly_struct* polynomial) {
@@ -109,12 +126,15 @@ bool FewRationalRoots(const fmpz_poly_struct* polynomial) {
   return count >= 0 && count < kFewestRootsToLift;
 }
 
-std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial) {
+std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial, Lifting lifting) {
   std::vector<FmpzPoly> factors;
   const fmpz_poly_struct* g = polynomial.get();
   if (fmpz_poly_degree(g) < 2) return factors;
   mp_limb_t p = 0;
-  if (LocalRoots(g, p) < kFewestRootsToLift) return factors;
+  if (lifting == Lifting::kAlways ? FewestLocalRoots(g, p) < 1
+                                  : LocalRoots(g, p) < kFewestRootsToLift) {
+    return factors;
+  }
   Fmpz lead;
   Fmpz bound;
   fmpz_set(lead.get(), fmpz_poly_lead(g));

@@ -65,7 +65,13 @@ std::vector<ExactFactor> ExactFactors(const fmpq_poly_t polynomial) {
     AppendParts(split.get(), 1, factors);
     return factors;
   }
-  fmpz_poly_factor_squarefree(split.get(), whole.get());
+  // A squarefree polynomial is its own split, which saves the gcd with its derivative, long
+  // where the coefficients are.
+  if (SquarefreeModuloAPrime(whole.get())) {
+    fmpz_poly_factor_insert(split.get(), whole.get(), 1);
+  } else {
+    fmpz_poly_factor_squarefree(split.get(), whole.get());
+  }
   const Lifting lifting = longCoefficients ? Lifting::kAlways : Lifting::kWhenMany;
   for (slong k = 0; k < split.get()->num; ++k) {
     const int exponent = static_cast<int>(split.get()->exp[k]);

@@ -21,6 +21,11 @@ enum class Lifting { kWhenMany, kAlways };
 // Requires: polynomial primitive, squarefree, of degree >= 1, with a nonzero constant term.
 std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial, Lifting lifting = Lifting::kWhenMany);
 
+// Whether a prime keeps the polynomial's degree and its reduction squarefree: then its
+// discriminant is nonzero, and the polynomial squarefree. False where none of those tried does.
+// Requires: polynomial of degree >= 1.
+bool SquarefreeModuloAPrime(const fmpz_poly_struct* polynomial);
+
 // Whether a prime shows the polynomial squarefree with too few roots modulo it for
 // TakeRationalRoots to lift them: then the full factorisation alone is quicker.
 // Requires: polynomial of degree >= 1.

@@ -77,5 +77,14 @@ TEST(RationalRootsTest, TakesEveryRootAndLeavesAnExactCofactor) {
   }
 }
 
+TEST(RationalRootsTest, SquarefreeSeenModuloAPrime) {
+  // (x − 1)²·(x + 2) stays square modulo every prime; 2x³ − 3 has a lead no prime tried divides.
+  FmpzPoly square = Parsed("3  1 -2 1");
+  fmpz_poly_mul(square.get(), square.get(), Parsed("2  2 1").get());
+  EXPECT_FALSE(SquarefreeModuloAPrime(square.get()));
+  EXPECT_TRUE(SquarefreeModuloAPrime(Parsed("4  -3 0 0 2").get()));
+  EXPECT_TRUE(SquarefreeModuloAPrime(Dyadic(30).get()));
+}
+
 }  // namespace
 }  // namespace tornal

@@ -67,7 +67,7 @@ std::vector<ExactFactor> ExactFactors(const fmpq_poly_t polynomial) {
   }
   // A squarefree polynomial is its own split, which saves the gcd with its derivative, long
   // where the coefficients are.
-  if (SquarefreeModuloAPrime(whole.get())) {
+  if (longCoefficients && SquarefreeModuloAPrime(whole.get())) {
     fmpz_poly_factor_insert(split.get(), whole.get(), 1);
   } else {
     fmpz_poly_factor_squarefree(split.get(), whole.get());

@@ -109,6 +109,11 @@ struct CertifiedAnswer {
 // Requires: equation.degree <= kMaxDegree.
 CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort);
 
+// The equation as an answer solves it (Answer::solved), without solving it: for roots found
+// another way whose test letters are judged as the answer's would be.
+// Requires: equation.degree <= kMaxDegree.
+Polynomial EquationAsSolved(const Polynomial& equation);
+
 // The dialogue's test letter of re + im·i against an answer's `solved` equation: what a root
 // found some other way shows in the test column.
 char TestLetter(const Polynomial& solved, long double re, long double im);

@@ -41,6 +41,8 @@ SolvedEquation PrepareEquation(const Polynomial& equation) {
   return prepared;
 }
 
+Polynomial EquationAsSolved(const Polynomial& equation) { return PrepareEquation(equation).solved; }
+
 SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort) {
   SolvedEquation prepared = PrepareEquation(equation);
   if (prepared.outcome != Outcome::kSolved) return prepared;

@@ -115,7 +115,34 @@ bool MirrorsTheOneBefore(const CertifiedRoot* roots, int i) {
   return roots[i].re == before.re && roots[i].im == -before.im && roots[i].radius == before.radius;
 }
 
+// Whether a root of x^degree·(c[0] + c[1]·x^-1 + ... + c[degree]·x^-degree), c[0] != 0, has
+// a modulus above 2^bits, by the lower bound (|c[k]| / (C(n,k)·|c[0]|))^(1/k) on the largest
+// root that |c[k]/c[0]|, a sum of C(n,k) products of k roots, gives for every k; C(n,k) < 2^n
+// and the binary exponents are log2 |c| rounded down.
+bool RootAbove(const long double* c, int step, int degree, long bits) {
+  const long lead = std::ilogb(c[0]);
+  for (int k = 1; k <= degree; ++k) {
+    const long double next = c[k * step];
+    if (next != 0 && std::ilogb(next) - lead - 1 - degree > bits * k) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool RootBeyondSafeModuli(const Polynomial& equation) {
+  const int n = equation.degree;
+  for (int i = 0; i <= n; ++i) {
+    if (!std::isfinite(equation.coef[i])) return false;
+  }
+  int lowest = 0;
+  while (lowest < n && equation.coef[lowest] == 0) ++lowest;
+  if (lowest == n || equation.coef[n] == 0) return false;
+  // The largest root from the leading coefficient down; the smallest nonzero one as the
+  // largest root of the reversed equation, from the lowest nonzero coefficient up.
+  return RootAbove(equation.coef + n, -1, n, std::ilogb(kLargestSafeModulus)) ||
+         RootAbove(equation.coef + lowest, 1, n - lowest, -std::ilogb(kSmallestSafeModulus));
+}
 
 bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
   return KeepsThePromises(answer.roots, answer.count, asked);

@@ -19,6 +19,11 @@ bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked);
 // As above for roots[0..count) of an equation of any degree. Requires: count >= 1.
 bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked);
 
+// Whether the coefficients alone prove a root outside the moduli where KeepsThePromises takes
+// the 64-bit proof: then the isolation answers without the 64-bit answer tried first. False where
+// the nonzero coefficients' binary exponents span at most 1000, and where one is not finite.
+bool RootBeyondSafeModuli(const Polynomial& equation);
+
 }  // namespace tornal
 
 #endif  // TORNAL_BATCH_KEPT_PROMISES_H_

@@ -58,6 +58,17 @@ bool AppendedIsolated(const Answering& answering, const RecordPlace& place, cons
   return true;
 }
 
+// The isolation's record for an equation of degree 1 or more, its test letters judged on the
+// equation as the certified answer would solve it; false where it cannot give one.
+bool AppendedIsolatedFirst(const Answering& answering, const RecordPlace& place,
+                           const Polynomial& equation, std::string& record) {
+  const Polynomial solved = EquationAsSolved(equation);
+  const LetterOf letter = [&solved](long double re, long double im) {
+    return TestLetter(solved, re, im);
+  };
+  return AppendedIsolated(answering, place, solved.coef, solved.degree, letter, record);
+}
+
 // A line whose numbers 80 bits do not hold exactly: the isolation answers the polynomial as
 // written. Returns false where it cannot, leaving the record empty.
 bool AnswerExactly(const Answering& answering, const RecordPlace& place, const EquationLine& read,
@@ -151,13 +162,16 @@ void AnswerLine(const Answering& answering, const RecordPlace& place, const std:
     AnswerLongLine(answering, place, read.longEquation, answer.record);
     return;
   }
+  // Where the 64-bit answer would fall short for sure, it is tried only if the isolation fails.
+  const bool beyond = RootBeyondSafeModuli(read.equation);
+  if (beyond && AppendedIsolatedFirst(answering, place, read.equation, answer.record)) return;
   const CertifiedAnswer certified = CertifyEquation(read.equation, answering.effort);
   if (certified.outcome == Outcome::kNonFiniteCoefficient) {
     RefuseLine(answering.writer, place, "a coefficient is not finite", answer);
     return;
   }
   const Asked& asked = answering.asked;
-  if (certified.count > 0 && !KeepsThePromises(certified, asked)) {
+  if (!beyond && certified.count > 0 && !KeepsThePromises(certified, asked)) {
     const LetterOf letter = [&certified](long double re, long double im) {
       return TestLetter(certified.solved, re, im);
     };

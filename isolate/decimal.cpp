@@ -116,8 +116,22 @@ Decimal Negated(const Decimal& x) {
 }
 
 void DecimalToArb(arb_t out, const Decimal& x, slong prec) {
+  const ulong magnitude = static_cast<ulong>(x.exponent < 0 ? -x.exponent : x.exponent);
+  if (static_cast<double>(magnitude) * std::log2(10.0) > static_cast<double>(prec)) {
+    // A power of ten wider than the precision: rounded at once, so that roots thousands of
+    // orders from 1 cost no exact power of thousands of digits.
+    Arb scale;
+    arb_ui_pow_ui(scale.get(), 10, magnitude, prec);
+    arb_set_round_fmpz(out, x.mantissa.get(), prec);
+    if (x.exponent >= 0) {
+      arb_mul(out, out, scale.get(), prec);
+    } else {
+      arb_div(out, out, scale.get(), prec);
+    }
+    return;
+  }
   Fmpz power;
-  fmpz_ui_pow_ui(power.get(), 10, static_cast<ulong>(x.exponent < 0 ? -x.exponent : x.exponent));
+  fmpz_ui_pow_ui(power.get(), 10, magnitude);
   if (x.exponent >= 0) {
     Fmpz product;
     fmpz_mul(product.get(), x.mantissa.get(), power.get());

@@ -32,7 +32,7 @@ Decimal DecimalAbove(const arf_t bound);
 // -x.
 Decimal Negated(const Decimal& x);
 
-// The ball of x at prec bits (exact when x is dyadic and fits).
+// The ball of x at prec bits (exact when x is dyadic and fits, its power of ten too).
 void DecimalToArb(arb_t out, const Decimal& x, slong prec);
 
 // -1, 0 or 1 as a < b, a == b or a > b, exactly.

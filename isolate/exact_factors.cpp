@@ -1,6 +1,7 @@
 // The numerator of the polynomial over the integers, its power of x taken out first (the root
 // 0 would defeat the relative accuracy the isolation asks of every root), then split squarefree,
-// its rational roots taken out and the rest fully factored, or only split squarefree past a degree.
+// its rational roots taken out and the rest fully factored; only split squarefree past a degree,
+// and with its rational roots taken out for long coefficients.
 // Called first by IsolateRoots.
 #include "isolate/exact_factors.h"
 
@@ -30,6 +31,13 @@ void AppendParts(const fmpz_poly_factor_struct* split, int times,
   }
 }
 
+// Coefficients so long that the full factorisation's Hensel lifting costs more than the roots'
+// isolation: hex floats over thousands of binary orders took 2 ms there against 0.2 ms for the
+// squarefree split.
+bool LongCoefficients(const fmpz_poly_struct* polynomial) {
+  return FLINT_ABS(fmpz_poly_max_bits(polynomial)) > kLongCoefficientBits;
+}
+
 }  // namespace
 
 std::vector<ExactFactor> ExactFactors(const fmpq_poly_t polynomial) {
@@ -51,21 +59,33 @@ std::vector<ExactFactor> ExactFactors(const fmpq_poly_t polynomial) {
     AppendParts(split.get(), 1, factors);
     return factors;
   }
-  if (FewRationalRoots(whole.get())) {
+  const bool longCoefficients = LongCoefficients(whole.get());
+  if (!longCoefficients && FewRationalRoots(whole.get())) {
     fmpz_poly_factor(split.get(), whole.get());
     AppendParts(split.get(), 1, factors);
     return factors;
   }
-  fmpz_poly_factor_squarefree(split.get(), whole.get());
+  // A squarefree polynomial is its own split, which saves the gcd with its derivative, long
+  // where the coefficients are.
+  if (longCoefficients && SquarefreeModuloAPrime(whole.get())) {
+    fmpz_poly_factor_insert(split.get(), whole.get(), 1);
+  } else {
+    fmpz_poly_factor_squarefree(split.get(), whole.get());
+  }
+  const Lifting lifting = longCoefficients ? Lifting::kAlways : Lifting::kWhenMany;
   for (slong k = 0; k < split.get()->num; ++k) {
     const int exponent = static_cast<int>(split.get()->exp[k]);
     FmpzPoly part;
     fmpz_poly_primitive_part(part.get(), split.get()->p + k);
     if (fmpz_poly_degree(part.get()) < 1) continue;
-    for (FmpzPoly& linear : TakeRationalRoots(part)) {
+    for (FmpzPoly& linear : TakeRationalRoots(part, lifting)) {
       factors.push_back(ExactFactor{std::move(linear), exponent});
     }
     if (fmpz_poly_degree(part.get()) < 1) continue;
+    if (longCoefficients) {
+      factors.push_back(ExactFactor{std::move(part), exponent});
+      continue;
+    }
     FmpzPolyFactor irreducible;
     fmpz_poly_factor(irreducible.get(), part.get());
     AppendParts(irreducible.get(), exponent, factors);

@@ -11,11 +11,15 @@
 
 namespace tornal {
 
-// Up to this degree the factors are irreducible, which makes every rational root a factor of
-// degree 1; above it they are only squarefree. FLINT's full factorisation took under 0.7 s on
+// Up to this degree, and for coefficients up to kLongCoefficientBits, the factors are
+// irreducible, which makes every rational root a factor of degree 1; otherwise they are only
+// squarefree. FLINT's full factorisation took under 0.7 s on
 // degree-1000 binomials, cyclotomic and quadratic products, against some 30 s for isolating
 // the roots of a degree-1000 polynomial.
 constexpr slong kFullFactorDegree = 1000;
+// Past this many bits in a coefficient the factors are only squarefree, with every rational root
+// the primes find a factor of degree 1.
+constexpr slong kLongCoefficientBits = 2000;
 
 struct ExactFactor {
   FmpzPoly polynomial;  // degree >= 1, primitive, squarefree

@@ -24,15 +24,18 @@ constexpr int kPrimeTries = 8;
 // factors quickly, while lifting a root to p^k costs as much when the coefficients are long.
 constexpr slong kFewestRootsToLift = 4;
 
-// The number of roots modulo p, or -1 where modulo p the polynomial loses its degree or its
-// squarefreeness.
+// Whether modulo p the polynomial keeps its degree and is squarefree.
+bool Suits(const fmpz_poly_struct* g, const nmod_poly_t reduced) {
+  return fmpz_fdiv_ui(fmpz_poly_lead(g), reduced->mod.n) != 0 && nmod_poly_is_squarefree(reduced);
+}
+
+// The number of roots modulo p, or -1 where p does not suit.
 slong LocalRootCount(const fmpz_poly_struct* g, mp_limb_t p) {
-  if (fmpz_fdiv_ui(fmpz_poly_lead(g), p) == 0) return -1;
   nmod_poly_t reduced;
   nmod_poly_init(reduced, p);
   fmpz_poly_get_nmod_poly(reduced, g);
   slong count = -1;
-  if (nmod_poly_is_squarefree(reduced)) {
+  if (Suits(g, reduced)) {
     nmod_poly_factor_t roots;
     nmod_poly_factor_init(roots);
     nmod_poly_roots(roots, reduced, 0);
@@ -101,7 +104,38 @@ slong LocalRoots(const fmpz_poly_struct* g, mp_limb_t& p) {
   return count;
 }
 
+// Of the primes that suit among those tried, the one with the fewest roots, stopping at one with
+// none: a rational root is a root modulo every prime that suits, so then there is none. -1
+// where no prime tried suits.
+slong FewestLocalRoots(const fmpz_poly_struct* g, mp_limb_t& p) {
+  mp_limb_t tried = kFirstPrime;
+  slong fewest = -1;
+  for (int tries = 0; tries < kPrimeTries && fewest != 0; ++tries) {
+    tried = n_nextprime(tried, 1);
+    const slong count = LocalRootCount(g, tried);
+    if (count >= 0 && (fewest < 0 || count < fewest)) {
+      fewest = count;
+      p = tried;
+    }
+  }
+  return fewest;
+}
+
 }  // namespace
+
+bool SquarefreeModuloAPrime(const fmpz_poly_struct* polynomial) {
+  mp_limb_t p = kFirstPrime;
+  bool suits = false;
+  for (int tries = 0; tries < kPrimeTries && !suits; ++tries) {
+    p = n_nextprime(p, 1);
+    nmod_poly_t reduced;
+    nmod_poly_init(reduced, p);
+    fmpz_poly_get_nmod_poly(reduced, polynomial);
+    suits = Suits(polynomial, reduced);
+    nmod_poly_clear(reduced);
+  }
+  return suits;
+}
 
 bool FewRationalRoots(const fmpz_poly_struct* polynomial) {
   mp_limb_t p = 0;
@@ -109,12 +143,15 @@ bool FewRationalRoots(const fmpz_poly_struct* polynomial) {
   return count >= 0 && count < kFewestRootsToLift;
 }
 
-std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial) {
+std::vector<FmpzPoly> TakeRationalRoots(FmpzPoly& polynomial, Lifting lifting) {
   std::vector<FmpzPoly> factors;
   const fmpz_poly_struct* g = polynomial.get();
   if (fmpz_poly_degree(g) < 2) return factors;
   mp_limb_t p = 0;
-  if (LocalRoots(g, p) < kFewestRootsToLift) return factors;
+  if (lifting == Lifting::kAlways ? FewestLocalRoots(g, p) < 1
+                                  : LocalRoots(g, p) < kFewestRootsToLift) {
+    return factors;
+  }
   Fmpz lead;
   Fmpz bound;
   fmpz_set(lead.get(), fmpz_poly_lead(g));

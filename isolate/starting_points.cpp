@@ -1,6 +1,7 @@
 // The upper convex hull of the points (i, log2 |a_i|): an edge from i to j says that j − i
-// roots have moduli near (|a_i|/|a_j|)^(1/(j−i)), so that many points go on that circle,
-// turned by an angle apart from the axes so that no point is real or meets another circle's.
+// roots have moduli near (|a_i|/|a_j|)^(1/(j−i)), so that many points go on that circle, at the
+// arguments of the roots of a_i·x^i + a_j·x^j turned a little apart from the axes so that no
+// point is real or meets another circle's.
 // Far better than points near the unit circle when the moduli of the roots spread over many
 // orders of magnitude or the degree is high. Called by FactorBalls on its first try.
 #include "isolate/starting_points.h"
@@ -11,8 +12,10 @@
 namespace tornal {
 namespace {
 
-// A turn of each circle's points, in radians, that keeps them off the axes.
-constexpr double kTurn = 0.7;
+// The most each circle's points are turned, in radians, a turn of its own, which keeps them
+// off the axes and off one another's: a real polynomial's iteration started from points
+// symmetric about the axis keeps them so.
+constexpr double kTurn = 0.05;
 
 // log2 |c| for a nonzero c, to double precision; the exponent stays exact for any size.
 double LogMagnitude(const fmpz* c) {
@@ -65,9 +68,13 @@ AcbVector StartingPoints(const fmpz_poly_struct* factor) {
     // log2 of the radius, which may be far outside double's range: kept as 2^e·2^f.
     const double logRadius = (heights[from] - heights[to]) / static_cast<double>(count);
     const double whole = std::floor(logRadius);
+    // The roots of a_from·x^from + a_to·x^to, which the edge's roots are near where the other
+    // coefficients lie well below it: x^count = −a_from/a_to, of argument 0 or π.
+    const double phase = fmpz_sgn(factor->coeffs + from) == fmpz_sgn(factor->coeffs + to) ? pi : 0;
+    const double turn = kTurn * static_cast<double>(1 + from) / static_cast<double>(1 + degree);
     for (slong k = 0; k < count; ++k, ++next) {
-      const double angle = 2 * pi * static_cast<double>(k) / static_cast<double>(count) +
-                           2 * pi * static_cast<double>(from) / static_cast<double>(degree) + kTurn;
+      const double angle =
+          (2 * pi * static_cast<double>(k) + phase) / static_cast<double>(count) + turn;
       acb_struct* point = points.get() + next;
       arb_set_d(acb_realref(point), std::exp2(logRadius - whole) * std::cos(angle));
       arb_set_d(acb_imagref(point), std::exp2(logRadius - whole) * std::sin(angle));

@@ -6,8 +6,8 @@
 namespace tornal {
 namespace {
 
-// Mignotte's x^20 − 2(100x − 1)²: two real roots some 10^-22 apart near 1/100, which Arb's
-// root finder first isolates at a working precision of 512 bits.
+// Mignotte's x^20 − 2(100x − 1)²: two real roots some 10^-22 apart near 1/100, first isolated
+// at a working precision of 256 bits.
 void Mignotte(fmpz_poly_t out) {
   fmpz_poly_set_str(out, "2  -1 100");
   fmpz_poly_pow(out, out, 2);
@@ -19,7 +19,7 @@ TEST(FactorBallsTest, CloseRootsIsolatedBelowTheCeilingOnly) {
   FmpzPoly mignotte;
   Mignotte(mignotte.get());
   AcbVector balls(0);
-  EXPECT_FALSE(FactorBalls(mignotte.get(), 32, 256, balls));
+  EXPECT_FALSE(FactorBalls(mignotte.get(), 32, 128, balls));
   AcbVector fresh(0);
   ASSERT_TRUE(FactorBalls(mignotte.get(), 32, 4096, fresh));
   ASSERT_EQ(fresh.size(), 20);

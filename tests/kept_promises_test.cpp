@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -68,6 +69,42 @@ TEST(KeptPromisesTest, WhatTheIsolationMustAnswer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(KeepsThePromises(AnswerOf(c.discs), c.asked), c.kept);
+  }
+}
+
+// Lowest power first.
+Polynomial EquationOf(const std::vector<long double>& coef) {
+  Polynomial equation{};
+  equation.degree = static_cast<std::uint8_t>(coef.size() - 1);
+  for (std::size_t i = 0; i < coef.size(); ++i) equation.coef[i] = coef[i];
+  return equation;
+}
+
+TEST(KeptPromisesTest, RootsBeyondTheSafeModuliSeenFromTheCoefficients) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<long double> coef;
+    bool beyond;
+  };
+  const Case cases[] = {
+      {"x − 2^1100", {-std::ldexp(1.0L, 1100), 1}, true},
+      {"x − 2^900", {-std::ldexp(1.0L, 900), 1}, false},
+      {"x − 2^-3100", {-std::ldexp(1.0L, -3100), 1}, true},
+      {"x − 2^-2900", {-std::ldexp(1.0L, -2900), 1}, false},
+      // The root 0 is exact to the 64-bit answer: the smallest root is the smallest nonzero one.
+      {"x³·(x − 2^-3100)", {0, 0, 0, -std::ldexp(1.0L, -3100), 1}, true},
+      {"x⁵", {0, 0, 0, 0, 0, 1}, false},
+      // (x − 2^900)(x − 2^-2900): coefficients 2^2900 apart, both roots inside.
+      {"roots at 2^900 and 2^-2900", {std::ldexp(1.0L, -2000), -std::ldexp(1.0L, 900), 1}, false},
+      // A small leading coefficient makes the largest root large.
+      {"2^-1100·x² + x + 1", {1, 1, std::ldexp(1.0L, -1100)}, true},
+      {"integers", {-99, 42, 7, -13, 1}, false},
+      {"not finite", {-std::ldexp(1.0L, 1100), 1, inf}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RootBeyondSafeModuli(EquationOf(c.coef)), c.beyond);
   }
 }
 

@@ -1,5 +1,6 @@
 // The rational roots taken out before the full factorisation: every one found where enough lift
-// modulo p, the candidates that do not divide left alone, the cofactor exact.
+// modulo p, or any at all when lifting always, the candidates that do not divide left alone, the
+// cofactor exact.
 #include "isolate/rational_roots.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ TEST(RationalRootsTest, TakesEveryRootAndLeavesAnExactCofactor) {
     FmpzPoly polynomial;
     size_t taken;
     slong cofactorDegree;
+    Lifting lifting;
   };
   // (x²+1)(x−1)(x+2)(3x−1)(5x+7), in FLINT's text for polynomials.
   FmpzPoly mixed = Parsed("3  1 0 1");
@@ -45,16 +47,24 @@ TEST(RationalRootsTest, TakesEveryRootAndLeavesAnExactCofactor) {
   }
   FmpzPoly negated = mixed;
   fmpz_poly_neg(negated.get(), negated.get());
+  // (3x − 1)(x² + 1)(x² − 2): one rational root, a few roots modulo any prime.
+  FmpzPoly lone = Parsed("2  -1 3");
+  fmpz_poly_mul(lone.get(), lone.get(), Parsed("3  1 0 1").get());
+  fmpz_poly_mul(lone.get(), lone.get(), Parsed("3  -2 0 1").get());
+  FmpzPoly loneAgain = lone;
   Case cases[] = {
-      {"dyadic, 30 factors", Dyadic(30), 30, 0},
-      {"four rational roots beside x²+1", std::move(mixed), 4, 2},
-      {"the same, negative leading coefficient", std::move(negated), 4, 2},
+      {"dyadic, 30 factors", Dyadic(30), 30, 0, Lifting::kWhenMany},
+      {"four rational roots beside x²+1", std::move(mixed), 4, 2, Lifting::kWhenMany},
+      {"the same, negative leading coefficient", std::move(negated), 4, 2, Lifting::kWhenMany},
       // Too few roots modulo p to lift: left to the full factorisation.
-      {"x³ − 2", Parsed("4  -2 0 0 1"), 0, 3},
+      {"x³ − 2", Parsed("4  -2 0 0 1"), 0, 3, Lifting::kWhenMany},
+      {"one rational root, when many", std::move(lone), 0, 5, Lifting::kWhenMany},
+      {"one rational root, always", std::move(loneAgain), 1, 4, Lifting::kAlways},
+      {"x³ − 2, always", Parsed("4  -2 0 0 1"), 0, 3, Lifting::kAlways},
   };
   for (Case& c : cases) {
     FmpzPoly whole = c.polynomial;
-    const std::vector<FmpzPoly> taken = TakeRationalRoots(c.polynomial);
+    const std::vector<FmpzPoly> taken = TakeRationalRoots(c.polynomial, c.lifting);
     EXPECT_EQ(taken.size(), c.taken) << c.name;
     EXPECT_EQ(fmpz_poly_degree(c.polynomial.get()), c.cofactorDegree) << c.name;
     FmpzPoly product = c.polynomial;
@@ -65,6 +75,15 @@ TEST(RationalRootsTest, TakesEveryRootAndLeavesAnExactCofactor) {
     }
     EXPECT_TRUE(fmpz_poly_equal(product.get(), whole.get())) << c.name;
   }
+}
+
+TEST(RationalRootsTest, SquarefreeSeenModuloAPrime) {
+  // (x − 1)²·(x + 2) stays square modulo every prime; 2x³ − 3 has a lead no prime tried divides.
+  FmpzPoly square = Parsed("3  1 -2 1");
+  fmpz_poly_mul(square.get(), square.get(), Parsed("2  2 1").get());
+  EXPECT_FALSE(SquarefreeModuloAPrime(square.get()));
+  EXPECT_TRUE(SquarefreeModuloAPrime(Parsed("4  -3 0 0 2").get()));
+  EXPECT_TRUE(SquarefreeModuloAPrime(Dyadic(30).get()));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ bool DiscsApart(const std::vector<WrittenRoot>& roots, slong prec) {
   });
   for (size_t i = 0; i < count; ++i) {
     const Shadow& own = shadows[order[i]];
-    for (size_t j = i + 1;
-         j < count && arf_cmp(shadows[order[j]].left.get(), own.right.get()) <= 0; ++j) {
+    for (size_t j = i + 1; j < count && arf_cmp(shadows[order[j]].left.get(), own.right.get()) <= 0;
+         ++j) {
       if (!PairApart(roots[order[i]].disc, roots[order[j]].disc, prec)) return false;
     }
   }

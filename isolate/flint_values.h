@@ -36,8 +36,8 @@ using Arb = Owned<arb_struct, arb_init, arb_clear>;
 using Arf = Owned<arf_struct, arf_init, arf_clear>;
 using Fmpq = Owned<fmpq, fmpq_init, fmpq_clear>;
 using AcbPoly = Owned<acb_poly_struct, acb_poly_init, acb_poly_clear>;
-using FmpzPolyFactor = Owned<fmpz_poly_factor_struct, fmpz_poly_factor_init,
-                             fmpz_poly_factor_clear>;
+using FmpzPolyFactor =
+    Owned<fmpz_poly_factor_struct, fmpz_poly_factor_init, fmpz_poly_factor_clear>;
 
 // An integer with value semantics, for the values that travel in vectors.
 class Fmpz {

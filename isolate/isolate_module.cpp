@@ -1,7 +1,7 @@
 // The module's entry: the request's text turned into FLINT's polynomial, and its isolation.
-#include "isolate/isolate.h"
-
 #include <string>
+
+#include "isolate/isolate.h"
 
 namespace tornal {
 namespace {

@@ -1,8 +1,6 @@
 // The exact factors first, then every root written at a relative accuracy that doubles until
 // each written disc is as narrow as asked and all are apart, or the ceiling is reached. The
 // roots of degree-1 factors are exact rationals, written exactly when their decimals end.
-#include "isolate/isolate.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "isolate/discs_apart.h"
 #include "isolate/exact_factors.h"
 #include "isolate/factor_balls.h"
+#include "isolate/isolate.h"
 #include "isolate/precision_ceiling.h"
 #include "isolate/written_disc.h"
 
@@ -34,8 +33,7 @@ slong StartBits(int digits) {
 }
 
 slong SignificantDigits(slong bits) {
-  return static_cast<slong>(std::ceil(static_cast<double>(bits) * std::log10(2.0))) +
-         kExtraDigits;
+  return static_cast<slong>(std::ceil(static_cast<double>(bits) * std::log10(2.0))) + kExtraDigits;
 }
 
 // 10^-digits, or 2^-64 = 5^64·10^-64 for digits 0.
@@ -79,8 +77,8 @@ bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, Acb
     const acb_struct* ball = balls.get() + i;
     const bool real = arb_is_zero(acb_imagref(ball)) != 0;
     if (real) {
-      out.push_back(WrittenRoot{WriteBall(ball, significant, bits + kCheckGuardBits),
-                                factor.exponent, true});
+      out.push_back(
+          WrittenRoot{WriteBall(ball, significant, bits + kCheckGuardBits), factor.exponent, true});
     } else if (arb_is_positive(acb_imagref(ball))) {
       WrittenDisc upper = WriteBall(ball, significant, bits + kCheckGuardBits);
       WrittenDisc lower = Conjugate(upper);
@@ -91,8 +89,7 @@ bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, Acb
   return true;
 }
 
-bool AllNarrowEnough(const std::vector<WrittenRoot>& roots, const Decimal& relative,
-                     slong prec) {
+bool AllNarrowEnough(const std::vector<WrittenRoot>& roots, const Decimal& relative, slong prec) {
   return std::all_of(roots.begin(), roots.end(), [&](const WrittenRoot& root) {
     return NarrowEnough(root.disc, relative, prec);
   });

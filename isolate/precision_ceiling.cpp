@@ -34,8 +34,8 @@ slong SeparationBits(const std::vector<ExactFactor>& factors) {
   fmpz_add_ui(norm.get(), norm.get(), 1);
   const double normBits = static_cast<double>(fmpz_bits(norm.get()));
   const double n = static_cast<double>(degree);
-  return static_cast<slong>(std::ceil(1 + normBits + (n + 2) / 2 * std::log2(n) +
-                                      (n - 1) * normBits)) +
+  return static_cast<slong>(
+             std::ceil(1 + normBits + (n + 2) / 2 * std::log2(n) + (n - 1) * normBits)) +
          kDiscSlackBits;
 }
 

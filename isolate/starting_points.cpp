@@ -26,8 +26,7 @@ double LogMagnitude(const fmpz* c) {
 
 // The indices of the upper hull of (i, heights[i]) over the nonzero coefficients, by a
 // monotone chain: each index is pushed once and popped at most once.
-std::vector<slong> UpperHull(const std::vector<double>& heights,
-                             const std::vector<bool>& nonzero) {
+std::vector<slong> UpperHull(const std::vector<double>& heights, const std::vector<bool>& nonzero) {
   std::vector<slong> hull;
   for (slong i = 0; i < static_cast<slong>(heights.size()); ++i) {
     if (!nonzero[static_cast<size_t>(i)]) continue;
@@ -68,8 +67,7 @@ AcbVector StartingPoints(const fmpz_poly_struct* factor) {
     const double whole = std::floor(logRadius);
     for (slong k = 0; k < count; ++k, ++next) {
       const double angle = 2 * pi * static_cast<double>(k) / static_cast<double>(count) +
-                           2 * pi * static_cast<double>(from) / static_cast<double>(degree) +
-                           kTurn;
+                           2 * pi * static_cast<double>(from) / static_cast<double>(degree) + kTurn;
       acb_struct* point = points.get() + next;
       arb_set_d(acb_realref(point), std::exp2(logRadius - whole) * std::cos(angle));
       arb_set_d(acb_imagref(point), std::exp2(logRadius - whole) * std::sin(angle));

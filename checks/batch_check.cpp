@@ -131,6 +131,7 @@ ClassFigures Total(const std::vector<ClassRun>& runs) {
     t.answers += f.answers;
     t.incompleteAnswers += f.incompleteAnswers;
     t.brokenAnswers += f.brokenAnswers;
+    t.finerAnswers += f.finerAnswers;
     for (int b = 0; b < kBreaches; ++b) t.byBreach[b] += f.byBreach[b];
     t.rows += f.rows;
     t.isolationRows += f.isolationRows;
@@ -159,8 +160,11 @@ int main(int argc, char** argv) {
   for (const ClassRun& run : runs) PrintRow(run.figures);
   const ClassFigures total = Total(runs);
   PrintRow(total);
-  std::printf("(answers counted once per column; times in thread-seconds; %.0f s in all)\n",
-              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  std::printf(
+      "(answers counted once per column; %d checked again against finer references; times in "
+      "thread-seconds; %.0f s in all)\n",
+      total.finerAnswers,
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   for (const ClassRun& run : runs) PrintFailures(run.figures, o.show);
   const bool failed = total.brokenAnswers > 0 || total.incompleteAnswers > 0;
   if (!o.setFile.empty() && !WriteBatchSet(o.setFile, runs, o.seed, o.count)) {

@@ -28,6 +28,8 @@ constexpr int kDigitChoices[] = {3, 12, 19, 30, 50};
 constexpr int kMostDigits = 50;
 // Reference bits: a margin over the narrowest radius --digits may ask (some 3.33 bits a digit).
 constexpr long kReferenceBits = 128 + 4 * kMostDigits;
+// The most bits of the finer references an undecided answer is checked again with.
+constexpr long kMostFinerBits = 1L << 16;
 // A child that has not answered a chunk in this time is stopped (coreutils timeout).
 constexpr int kChildSeconds = 900;
 // Failing answers kept per class for --show.
@@ -50,6 +52,35 @@ std::string ModeText(const Unit& u) {
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Deadline After(Clock::time_point start, double seconds) {
+  return start +
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+bool Undecided(const PromiseCheck& check) {
+  for (const std::string& v : check.violations) {
+    if (ViolationKind(v) == "undecided") return true;
+  }
+  return false;
+}
+
+// An answer the reference could not decide, its radius far narrower than --digits asks and
+// than the reference's balls, checked again against finer references while the reference's
+// time lasts. A finer reference orders its roots its own way, so the exact centres are dropped.
+PromiseCheck Finer(const Polynomial& P, const BatchRecord& record, const BatchMode& mode,
+                   PromiseCheck check, double seconds) {
+  const Deadline deadline = After(Clock::now(), seconds);
+  for (long bits = 4 * kReferenceBits; bits <= kMostFinerBits && Undecided(check); bits *= 4) {
+    const BatchReference finer(P, bits, deadline);
+    if (!finer.Complete()) break;
+    check = CheckRecord(P, record, finer, mode);
+  }
+  check.exactRe.clear();
+  check.exactIm.clear();
+  check.finer = true;
+  return check;
 }
 
 // The column an answer is counted under for a violation of this kind; false for the kinds of
@@ -141,6 +172,8 @@ class Checker {
         violations.push_back("record: line " + std::to_string(record.line));
       } else {
         check = CheckRecord(run.equations[i], record, *run.references[i], u.mode);
+        if (Undecided(check))
+          check = Finer(run.equations[i], record, u.mode, check, settings_.referenceSeconds);
         violations.insert(violations.end(), check.violations.begin(), check.violations.end());
       }
       answers.emplace_back(std::move(check), std::move(violations));
@@ -160,6 +193,10 @@ class Checker {
     ClassRun& run = runs_[u.cls];
     ClassFigures& f = run.figures;
     ++f.answers;
+    if (check.finer) {
+      ++f.finerAnswers;
+      run.kept[i] = false;  // the suite's set holds the equation's own reference
+    }
     f.rows += check.rows;
     f.isolationRows += check.isolationRows;
     for (std::size_t j = 0; j < check.exactRe.size(); ++j) {
@@ -245,10 +282,8 @@ std::vector<ClassRun> CheckClasses(const std::vector<EquationSet>& sets,
   Parallel(settings.jobs, static_cast<int>(all.size()), [&](int k) {
     const auto [c, i] = all[k];
     const Clock::time_point start = Clock::now();
-    const auto limit = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(settings.referenceSeconds));
-    runs[c].references[i] =
-        std::make_unique<BatchReference>(runs[c].equations[i], kReferenceBits, start + limit);
+    runs[c].references[i] = std::make_unique<BatchReference>(
+        runs[c].equations[i], kReferenceBits, After(start, settings.referenceSeconds));
     std::lock_guard<std::mutex> lock(mutex);
     runs[c].figures.referenceSeconds += SecondsSince(start);
   });

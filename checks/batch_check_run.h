@@ -43,6 +43,7 @@ struct ClassFigures {
   int answers = 0;
   int incompleteAnswers = 0;  // an error, or a row without a radius
   int brokenAnswers = 0;      // some promise broken
+  int finerAnswers = 0;       // checked again against a finer reference
   int byBreach[kBreaches] = {};
   long rows = 0;
   long isolationRows = 0;

@@ -70,6 +70,7 @@ struct PromiseCheck {
   // empty): the suite's set leaves out equations whose exact roots are long decimals.
   std::vector<std::string> exactRe;
   std::vector<std::string> exactIm;
+  bool finer = false;  // decided against a finer reference than the equation's own
 };
 
 // Requires: record is the batch's record of P, asked in mode; reference holds P's roots.

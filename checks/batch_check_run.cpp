@@ -1,12 +1,14 @@
 // Every chunk of equations goes to the program six times (plainly, with --digits, with --real,
 // at efforts 0 and 1), a child per run, as many at once as --jobs says; a record is matched to
-// its equation by its line number.
+// its equation by its line number. Equations whose reference is not complete in its time are
+// left out of the chunks.
 #include "checks/batch_check_run.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,8 @@ constexpr int kDigitChoices[] = {3, 12, 19, 30, 50};
 constexpr int kMostDigits = 50;
 // Reference bits: a margin over the narrowest radius --digits may ask (some 3.33 bits a digit).
 constexpr long kReferenceBits = 128 + 4 * kMostDigits;
+// The most bits of the finer references an undecided answer is checked again with.
+constexpr long kMostFinerBits = 1L << 16;
 // A child that has not answered a chunk in this time is stopped (coreutils timeout).
 constexpr int kChildSeconds = 900;
 // Failing answers kept per class for --show.
@@ -33,8 +37,8 @@ constexpr std::size_t kKeptFailures = 50;
 
 struct Unit {
   int cls;
-  int first;
-  int last;  // one past
+  int first;  // in the class's checked equations
+  int last;   // one past
   int effort;
   BatchMode mode;
 };
@@ -44,6 +48,63 @@ std::string ModeText(const Unit& u) {
   if (u.mode.digits > 0) s += " --digits=" + std::to_string(u.mode.digits);
   if (u.mode.real) s += " --real";
   return s;
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Deadline After(Clock::time_point start, double seconds) {
+  return start +
+         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+bool Undecided(const PromiseCheck& check) {
+  for (const std::string& v : check.violations) {
+    if (ViolationKind(v) == "undecided") return true;
+  }
+  return false;
+}
+
+// An answer the reference could not decide, its radius far narrower than --digits asks and
+// than the reference's balls, checked again against finer references while the reference's
+// time lasts. A finer reference orders its roots its own way, so the exact centres are dropped.
+PromiseCheck Finer(const Polynomial& P, const BatchRecord& record, const BatchMode& mode,
+                   PromiseCheck check, double seconds) {
+  const Deadline deadline = After(Clock::now(), seconds);
+  for (long bits = 4 * kReferenceBits; bits <= kMostFinerBits && Undecided(check); bits *= 4) {
+    const BatchReference finer(P, bits, deadline);
+    if (!finer.Complete()) break;
+    check = CheckRecord(P, record, finer, mode);
+  }
+  check.exactRe.clear();
+  check.exactIm.clear();
+  check.finer = true;
+  return check;
+}
+
+// The column an answer is counted under for a violation of this kind; false for the kinds of
+// an incomplete answer.
+bool BreachOf(const std::string& kind, const BatchMode& mode, Breach& breach) {
+  if (kind == "error" || kind == "infinite") return false;
+  if (kind == "no-root" || kind == "not-exact") {
+    breach = Breach::kOutside;
+  } else if (kind == "several-roots" || kind == "twice" || (kind == "missing" && !mode.real)) {
+    breach = Breach::kSeveral;
+  } else if (kind == "overlap") {
+    breach = Breach::kOverlap;
+  } else if (kind == "multiplicity") {
+    breach = Breach::kMultiplicity;
+  } else if (kind == "digits") {
+    breach = Breach::kDigits;
+  } else if (kind == "not-real" || kind == "missing") {
+    breach = Breach::kRealSet;
+  } else if (kind == "undecided") {
+    breach = Breach::kUndecided;
+  } else {
+    breach = Breach::kRecord;
+  }
+  return true;
 }
 
 void Parallel(int jobs, int items, const std::function<void(int)>& work) {
@@ -76,14 +137,16 @@ class Checker {
   Checker(std::vector<ClassRun>& runs, const RunSettings& s) : runs_(runs), settings_(s) {}
 
   void Do(const Unit& u, int index) {
+    const Clock::time_point began = Clock::now();
     ClassRun& run = runs_[u.cls];
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("batch_check_" + std::to_string(getpid()) + "_" +
-                               std::to_string(index) + ".txt"))
-                                 .string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() /
+         ("batch_check_" + std::to_string(getpid()) + "_" + std::to_string(index) + ".txt"))
+            .string();
     {
       std::ofstream lines(file);
-      for (int i = u.first; i < u.last; ++i) lines << HexEquation(run.equations[i]) << '\n';
+      for (int k = u.first; k < u.last; ++k)
+        lines << HexEquation(run.equations[run.checked[k]]) << '\n';
     }
     std::string out;
     const bool ended = RunChild(settings_, u, file, out);
@@ -92,8 +155,10 @@ class Checker {
     std::size_t start = 0;
     for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
       records.push_back(out.substr(start, end - start));
-    for (int i = u.first; i < u.last; ++i) {
-      const int k = i - u.first;
+    std::vector<std::pair<PromiseCheck, std::vector<std::string>>> answers;
+    for (int n = u.first; n < u.last; ++n) {
+      const int i = run.checked[n];
+      const int k = n - u.first;
       std::vector<std::string> violations;
       PromiseCheck check;
       BatchRecord record;
@@ -107,19 +172,31 @@ class Checker {
         violations.push_back("record: line " + std::to_string(record.line));
       } else {
         check = CheckRecord(run.equations[i], record, *run.references[i], u.mode);
+        if (Undecided(check))
+          check = Finer(run.equations[i], record, u.mode, check, settings_.referenceSeconds);
         violations.insert(violations.end(), check.violations.begin(), check.violations.end());
       }
-      Count(u, i, check, violations);
+      answers.emplace_back(std::move(check), std::move(violations));
     }
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (int n = u.first; n < u.last; ++n) {
+      const auto& [check, violations] = answers[n - u.first];
+      Count(u, run.checked[n], check, violations);
+    }
+    run.figures.programSeconds += SecondsSince(began);
   }
 
  private:
+  // Requires: mutex_ held.
   void Count(const Unit& u, int i, const PromiseCheck& check,
              const std::vector<std::string>& violations) {
-    std::lock_guard<std::mutex> lock(mutex_);
     ClassRun& run = runs_[u.cls];
     ClassFigures& f = run.figures;
     ++f.answers;
+    if (check.finer) {
+      ++f.finerAnswers;
+      run.kept[i] = false;  // the suite's set holds the equation's own reference
+    }
     f.rows += check.rows;
     f.isolationRows += check.isolationRows;
     for (std::size_t j = 0; j < check.exactRe.size(); ++j) {
@@ -129,8 +206,25 @@ class Checker {
     }
     if (violations.empty()) return;
     run.kept[i] = false;
-    ++f.failedAnswers;
-    for (const std::string& v : violations) ++f.byKind[ViolationKind(v)];
+    bool incomplete = false;
+    bool broken[kBreaches] = {};
+    for (const std::string& v : violations) {
+      const std::string kind = ViolationKind(v);
+      ++f.byKind[kind];
+      Breach b{};
+      if (BreachOf(kind, u.mode, b)) {
+        broken[static_cast<int>(b)] = true;
+      } else {
+        incomplete = true;
+      }
+    }
+    bool any = false;
+    for (int b = 0; b < kBreaches; ++b) {
+      f.byBreach[b] += broken[b] ? 1 : 0;
+      any = any || broken[b];
+    }
+    f.brokenAnswers += any ? 1 : 0;
+    f.incompleteAnswers += incomplete ? 1 : 0;
     if (f.failures.size() < kKeptFailures) {
       std::string text = ModeText(u) + " on " + HexEquation(run.equations[i]) + "\n";
       for (std::size_t j = 0; j < violations.size() && j < 4; ++j)
@@ -148,7 +242,7 @@ std::vector<Unit> Units(const std::vector<ClassRun>& runs, int chunk) {
   std::vector<Unit> units;
   int turn = 0;
   for (int c = 0; c < static_cast<int>(runs.size()); ++c) {
-    const int n = static_cast<int>(runs[c].equations.size());
+    const int n = static_cast<int>(runs[c].checked.size());
     for (int first = 0; first < n; first += chunk) {
       const int last = std::min(n, first + chunk);
       const int digits = kDigitChoices[turn++ % std::size(kDigitChoices)];
@@ -173,6 +267,7 @@ std::vector<ClassRun> CheckClasses(const std::vector<EquationSet>& sets,
     run.figures.name = sets[c].name;
     run.equations = sets[c].equations;
     const std::size_t n = run.equations.size();
+    run.figures.equations = static_cast<int>(n);
     run.references.resize(n);
     run.kept.assign(n, true);
     run.exactRe.resize(n);
@@ -183,15 +278,28 @@ std::vector<ClassRun> CheckClasses(const std::vector<EquationSet>& sets,
       all.emplace_back(static_cast<int>(c), static_cast<int>(i));
     }
   }
+  std::mutex mutex;
   Parallel(settings.jobs, static_cast<int>(all.size()), [&](int k) {
     const auto [c, i] = all[k];
-    runs[c].references[i] =
-        std::make_unique<BatchReference>(runs[c].equations[i], kReferenceBits);
+    const Clock::time_point start = Clock::now();
+    runs[c].references[i] = std::make_unique<BatchReference>(
+        runs[c].equations[i], kReferenceBits, After(start, settings.referenceSeconds));
+    std::lock_guard<std::mutex> lock(mutex);
+    runs[c].figures.referenceSeconds += SecondsSince(start);
   });
+  for (ClassRun& run : runs) {
+    for (int i = 0; i < static_cast<int>(run.equations.size()); ++i) {
+      if (run.references[i]->Complete()) {
+        run.checked.push_back(i);
+      } else {
+        run.kept[i] = false;
+        ++run.figures.skipped;
+      }
+    }
+  }
   const std::vector<Unit> units = Units(runs, settings.chunk);
   Checker checker(runs, settings);
-  Parallel(settings.jobs, static_cast<int>(units.size()),
-           [&](int k) { checker.Do(units[k], k); });
+  Parallel(settings.jobs, static_cast<int>(units.size()), [&](int k) { checker.Do(units[k], k); });
   return runs;
 }
 

@@ -103,31 +103,37 @@ struct Disc {
 };
 
 std::string Describe(const BatchRow& row) {
-  return row.re + (row.im[0] == '-' ? " " : " +") + row.im + "i r=" +
-         (row.radius.empty() ? "null" : row.radius);
+  return row.re + (row.im[0] == '-' ? " " : " +") + row.im +
+         "i r=" + (row.radius.empty() ? "null" : row.radius);
 }
 
 class RecordChecker {
  public:
-  RecordChecker(const BatchRecord& record, const BatchReference& reference,
-                const BatchMode& mode, PromiseCheck& out)
-      : record_(record), ref_(reference), mode_(mode), out_(out),
+  RecordChecker(const BatchRecord& record, const BatchReference& reference, const BatchMode& mode,
+                PromiseCheck& out)
+      : record_(record),
+        ref_(reference),
+        mode_(mode),
+        out_(out),
         prec_(reference.Bits() + kGuardBits) {}
 
   void Run(const Polynomial& P) {
     if (record_.outcome != "solved" && record_.outcome != "fallback")
-      return Add("record", "outcome " + record_.outcome + " " + record_.message);
+      return Add("error", "outcome " + record_.outcome + " " + record_.message);
     if (record_.degree != P.degree)
       return Add("record", "degree " + std::to_string(record_.degree));
     Group();
     owners_.assign(ref_.Count(), 0);
     for (auto& disc : discs_) Locate(*disc);
     Apart();
+    // A root without a disc may be the one of a row without a radius: incomplete, not missing.
+    bool unbounded = false;
+    for (const auto& disc : discs_) unbounded = unbounded || !disc->finite;
     int wanted = 0;
     for (int j = 0; j < ref_.Count(); ++j) {
       if (mode_.real && !ref_.Real(j)) continue;
       wanted += ref_.Multiplicity(j);
-      if (owners_[j] == 0) Add("missing", RootText(j));
+      if (owners_[j] == 0 && !unbounded) Add("missing", RootText(j));
     }
     if (out_.rows != wanted)
       Add("record", std::to_string(out_.rows) + " rows for " + std::to_string(wanted) + " roots");

@@ -11,6 +11,7 @@
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,17 @@
 namespace tornal {
 namespace bench {
 
+using Clock = std::chrono::steady_clock;
+using Deadline = Clock::time_point;
+
 // The distinct roots of the exact equation, each a ball holding that root and no other, with
 // its squarefree factor and exact multiplicity.
 class BatchReference {
  public:
-  // Every root to at least `bits` correct bits. Requires: P.degree >= 1, coef[degree] != 0,
-  // every coefficient finite.
-  BatchReference(const Polynomial& P, long bits);
+  // Every root to at least `bits` correct bits, unless the deadline passes first: then the
+  // reference is not complete and holds nothing to check against. Requires: P.degree >= 1,
+  // coef[degree] != 0, every coefficient finite.
+  BatchReference(const Polynomial& P, long bits, Deadline deadline);
   ~BatchReference();
   BatchReference(const BatchReference&) = delete;
   BatchReference& operator=(const BatchReference&) = delete;
@@ -38,11 +43,13 @@ class BatchReference {
   bool Real(int i) const { return arb_is_zero(acb_imagref(roots_ + i)) != 0; }
   const fmpz_poly_struct* FactorOf(int i) const { return factors_->p + factor_[i]; }
   long Bits() const { return bits_; }
+  bool Complete() const { return complete_; }
 
  private:
   acb_ptr roots_;
   int degree_;
   long bits_;
+  bool complete_ = true;
   fmpz_poly_factor_t factors_;
   std::vector<int> factor_;  // the squarefree factor of every root
 };
@@ -54,8 +61,8 @@ struct BatchMode {
 };
 
 struct PromiseCheck {
-  // "kind: what", the kinds: record, infinite, not-exact, no-root, several-roots, undecided,
-  // overlap, multiplicity, missing, twice, not-real, digits.
+  // "kind: what", the kinds: error and infinite (the answer is incomplete), record, not-exact,
+  // no-root, several-roots, undecided, overlap, multiplicity, missing, twice, not-real, digits.
   std::vector<std::string> violations;
   int rows = 0;
   int isolationRows = 0;
@@ -63,6 +70,7 @@ struct PromiseCheck {
   // empty): the suite's set leaves out equations whose exact roots are long decimals.
   std::vector<std::string> exactRe;
   std::vector<std::string> exactIm;
+  bool finer = false;  // decided against a finer reference than the equation's own
 };
 
 // Requires: record is the batch's record of P, asked in mode; reference holds P's roots.

@@ -1,10 +1,12 @@
 // The exact equation's squarefree factors from FLINT and their roots from Arb, each root kept
-// beside the factor it belongs to. Arb's own search starts every root on one circle, which takes
-// long where roots range from 2^-500 to 2^500; here the Durand-Kerner iteration starts from the
-// Newton polygon's moduli instead and Arb validates the result (every ball holding exactly one
-// root), the precision doubling until it does. A ball that reaches the real axis is widened to
-// be symmetric about it; where it still meets no other ball, its one root equals its conjugate,
-// so it is real and its imaginary part is set to exactly 0.
+// beside the factor it belongs to. The Durand-Kerner iteration starts from the Newton polygon's
+// moduli and runs until every root's own correction is small beside that root: Arb's search
+// stops on corrections beside the largest root, which leaves roots of 2^-15000 beside roots of
+// 2^15000 unrefined until the precision spans the whole range. Arb then validates the result
+// (every ball holding exactly one root), the precision doubling until it does or the time is
+// up. A ball that reaches the real axis is widened to be symmetric about it; where it still
+// meets no other ball, its one root equals its conjugate, so it is real and its imaginary part
+// is set to exactly 0.
 #include <acb_poly.h>
 #include <arb_fmpz_poly.h>
 
@@ -19,8 +21,10 @@ namespace {
 
 // Durand-Kerner steps per attempt, per root.
 constexpr long kStepsPerRoot = 20;
-// The precision ceiling of the search before Arb's own takes over.
-constexpr long kMostPrec = 1L << 17;
+// Bits beyond the wanted accuracy at which a root's correction counts as converged.
+constexpr long kConvergedMargin = 32;
+// Steps between looks at the clock.
+constexpr long kStepsPerLook = 8;
 // Turns the circles of the starting points so that no start is real or on another circle's ray.
 constexpr double kTwist = 0.4;
 
@@ -70,30 +74,65 @@ bool Accurate(acb_srcptr roots, long n, long bits) {
   return true;
 }
 
-// The roots of f, squarefree with f(0) != 0, to `bits` relative bits.
-void FactorRoots(acb_ptr roots, const fmpz_poly_struct* f, long bits) {
+// The magnitude given 0: far below any root's or correction's, and far from overflowing.
+constexpr long kZeroMagnitude = -(1L << 60);
+
+// An exponent e with |x| < 2^e.
+long Magnitude(const arf_t x) {
+  return arf_is_zero(x) ? kZeroMagnitude : arf_abs_bound_lt_2exp_si(x);
+}
+
+// The largest of the last step's corrections (held as the radii) beside its root, in bits.
+long WorstCorrection(acb_srcptr roots, long n) {
+  long worst = kZeroMagnitude;
+  arf_t c;
+  arf_init(c);
+  for (long j = 0; j < n && worst < -kZeroMagnitude; ++j) {
+    const acb_struct* z = roots + j;
+    const long size =
+        std::max(Magnitude(arb_midref(acb_realref(z))), Magnitude(arb_midref(acb_imagref(z))));
+    arf_set_mag(c, arb_radref(acb_realref(z)));
+    long step = Magnitude(c);
+    arf_set_mag(c, arb_radref(acb_imagref(z)));
+    step = std::max(step, Magnitude(c));
+    // A midpoint at 0 is no root of f, so not converged.
+    worst = size == kZeroMagnitude ? -kZeroMagnitude : std::max(worst, step - size);
+  }
+  arf_clear(c);
+  return worst;
+}
+
+void ClearRadii(acb_ptr roots, long n) {
+  for (long j = 0; j < n; ++j) {
+    mag_zero(arb_radref(acb_realref(roots + j)));
+    mag_zero(arb_radref(acb_imagref(roots + j)));
+  }
+}
+
+// The roots of f, squarefree with f(0) != 0, to `bits` relative bits; false where the deadline
+// passed first.
+bool FactorRoots(acb_ptr roots, const fmpz_poly_struct* f, long bits, Deadline deadline) {
   const long n = fmpz_poly_degree(f);
-  long size = 0;
-  for (long i = 0; i <= n; ++i)
-    size = std::max<long>(size, fmpz_bits(fmpz_poly_get_coeff_ptr(f, i)));
-  acb_ptr starts = _acb_vec_init(n);
-  NewtonStarts(starts, f);
+  NewtonStarts(roots, f);
   acb_poly_t p;
   acb_poly_init(p);
   bool done = false;
-  for (long prec = 2 * bits + 64; prec <= kMostPrec && !done; prec *= 2) {
-    acb_poly_set_fmpz_poly(p, f, std::max(prec, size + 64));
-    const long isolated = acb_poly_find_roots(roots, p, starts, kStepsPerRoot * n, prec);
-    done = isolated == n && Accurate(roots, n, bits);
-    for (long j = 0; j < n; ++j) {
-      acb_set(starts + j, roots + j);
-      mag_zero(arb_radref(acb_realref(starts + j)));
-      mag_zero(arb_radref(acb_imagref(starts + j)));
+  bool late = false;
+  for (long prec = 2 * bits + 64; !done && !late; prec *= 2) {
+    // Rounded coefficients are balls that hold the exact ones, so the validation stays sound.
+    acb_poly_set_fmpz_poly(p, f, prec);
+    for (long step = 0; step < kStepsPerRoot * n && !late; ++step) {
+      _acb_poly_refine_roots_durand_kerner(roots, p->coeffs, n + 1, prec);
+      if (WorstCorrection(roots, n) < -(bits + kConvergedMargin)) break;
+      late = step % kStepsPerLook == 0 && Clock::now() > deadline;
     }
+    done = !late && _acb_poly_validate_roots(roots, p->coeffs, n + 1, prec) == n &&
+           Accurate(roots, n, bits);
+    if (!done) ClearRadii(roots, n);
+    late = late || (!done && Clock::now() > deadline);
   }
-  if (!done) arb_fmpz_poly_complex_roots(roots, f, 0, bits);
   acb_poly_clear(p);
-  _acb_vec_clear(starts, n);
+  return done;
 }
 
 // Real roots given an imaginary part of exactly 0 where the symmetric ball proves them real.
@@ -119,7 +158,8 @@ void MarkReal(acb_ptr roots, long n, long prec) {
 
 }  // namespace
 
-BatchReference::BatchReference(const Polynomial& P, long bits) : degree_(P.degree), bits_(bits) {
+BatchReference::BatchReference(const Polynomial& P, long bits, Deadline deadline)
+    : degree_(P.degree), bits_(bits) {
   roots_ = _acb_vec_init(degree_);
   fmpz_poly_t whole;
   fmpz_poly_t rest;
@@ -129,7 +169,7 @@ BatchReference::BatchReference(const Polynomial& P, long bits) : degree_(P.degre
   fmpz_poly_factor_init(factors_);
   fmpz_poly_factor_squarefree(factors_, whole);
   int next = 0;
-  for (long k = 0; k < factors_->num; ++k) {
+  for (long k = 0; k < factors_->num && complete_; ++k) {
     const fmpz_poly_struct* f = factors_->p + k;
     const int degree = static_cast<int>(fmpz_poly_degree(f));
     if (degree < 1) continue;
@@ -137,7 +177,8 @@ BatchReference::BatchReference(const Polynomial& P, long bits) : degree_(P.degre
     const bool zero = fmpz_is_zero(fmpz_poly_get_coeff_ptr(f, 0));
     if (zero) acb_zero(roots_ + next);
     fmpz_poly_shift_right(rest, f, zero ? 1 : 0);
-    if (degree > (zero ? 1 : 0)) FactorRoots(roots_ + next + (zero ? 1 : 0), rest, bits);
+    if (degree > (zero ? 1 : 0))
+      complete_ = FactorRoots(roots_ + next + (zero ? 1 : 0), rest, bits, deadline);
     MarkReal(roots_ + next, degree, bits + 64);
     for (int j = 0; j < degree; ++j) factor_.push_back(static_cast<int>(k));
     next += degree;

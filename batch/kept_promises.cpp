@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/extended_layout.h"
 #include "number_text/round_trip_digits.h"
 
 namespace tornal {
@@ -128,9 +129,29 @@ bool RootAbove(const long double* c, int step, int degree, long bits) {
   return false;
 }
 
+// RootAbove needs exponents further apart than the safe moduli's for any degree here: where
+// every nonzero coefficient is normal and their exponents span less, neither bound can fire.
+constexpr unsigned kExponentSpanThatCannotFire = 1000;
+
+// Whether the exponents of the nonzero coefficients, all normal, span so little that no root
+// can be proven beyond the safe moduli. Read from the layout: ilogb on every line costs.
+bool NarrowExponents(const Polynomial& equation) {
+  unsigned low = kExtendedSpecialExponent;
+  unsigned high = 0;
+  for (int i = 0; i <= equation.degree; ++i) {
+    if (equation.coef[i] == 0) continue;
+    const unsigned e = LayoutOf(equation.coef[i]).biasedExponent;
+    if (e == 0 || e == kExtendedSpecialExponent) return false;
+    if (e < low) low = e;
+    if (e > high) high = e;
+  }
+  return high - low <= kExponentSpanThatCannotFire;
+}
+
 }  // namespace
 
 bool RootBeyondSafeModuli(const Polynomial& equation) {
+  if (NarrowExponents(equation)) return false;
   const int n = equation.degree;
   for (int i = 0; i <= n; ++i) {
     if (!std::isfinite(equation.coef[i])) return false;

@@ -92,6 +92,8 @@ TEST(KeptPromisesTest, RootsBeyondTheSafeModuliSeenFromTheCoefficients) {
       {"x − 2^900", {-std::ldexp(1.0L, 900), 1}, false},
       {"x − 2^-3100", {-std::ldexp(1.0L, -3100), 1}, true},
       {"x − 2^-2900", {-std::ldexp(1.0L, -2900), 1}, false},
+      {"x − 2^-16400, subnormal", {-std::ldexp(1.0L, -16400), 1}, true},
+      {"x − 2^1001, just past the span no bound fires in", {-std::ldexp(1.0L, 1001), 1}, false},
       // The root 0 is exact to the 64-bit answer: the smallest root is the smallest nonzero one.
       {"x³·(x − 2^-3100)", {0, 0, 0, -std::ldexp(1.0L, -3100), 1}, true},
       {"x⁵", {0, 0, 0, 0, 0, 1}, false},

@@ -28,6 +28,8 @@ constexpr long double kLastBits = 0x1p-61L;
 constexpr long double kNegligible = 0x1p-66L;
 // A correction below this relative size is the last one a root needs.
 constexpr long double kLastCorrection = 0x1p-40L;
+// 1/|d|² below this is finite, with room for the product by a part of d.
+constexpr long double kHugeReciprocal = 0x1p16000L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
 
@@ -107,7 +109,10 @@ void AberthSums(const Complex* z, const bool* mirror, int count, Complex* S, boo
         coincides[h] = coincides[g] = true;
         continue;
       }
-      const Complex q{d.re / s, -d.im / s};
+      // One reciprocal for both parts while it is finite.
+      const long double r = 1 / s;
+      const Complex q =
+          r < kHugeReciprocal ? Complex{d.re * r, -d.im * r} : Complex{d.re / s, -d.im / s};
       S[h] = S[h] + q;
       S[g] = S[g] - q;
       if (gUpper) {

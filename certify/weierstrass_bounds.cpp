@@ -20,12 +20,14 @@
 namespace tornal {
 namespace {
 
-// The product is brought back to [2^-kRescale, 2^kRescale] whenever it leaves it.
+// The product is brought back to [2^-kRescale, 2^kRescale] after every kTakes factors.
 constexpr int kRescale = 8000;
-// A part of a difference in this range squares into [2^-8000, 2^8001], which the product, so
-// kept, takes without overflow or underflow.
-constexpr long double kFactorHigh = 0x1p4000L;
-constexpr long double kFactorLow = 0x1p-4000L;
+constexpr int kTakes = 3;
+// A part of a difference in this range squares into [2^-2000, 2^2001], so that kTakes
+// factors (or squares of significands in [1, 8)) take the product, so kept, neither to
+// overflow nor among the subnormals.
+constexpr long double kFactorHigh = 0x1p1000L;
+constexpr long double kFactorLow = 0x1p-1000L;
 
 // |d|² for one difference, formed once for the two rows that share it: for the nearest
 // distance as NearestDistances takes it, and for the product as square·2^exponent.
@@ -66,6 +68,7 @@ struct Row {
   long exponent = 0;
   bool coincide = false;
   bool alike = false;
+  int takes = 0;  // factors since the last rescaling
   LeastDistance least;
 
   void Take(const Factor& f) {
@@ -81,6 +84,11 @@ struct Row {
     }
     product *= f.square;
     exponent += f.exponent;
+    if (++takes == kTakes) Rescale();
+  }
+
+  void Rescale() {
+    takes = 0;
     if (product > 0x1p8000L) {
       product = std::scalbn(product, -kRescale);
       exponent += kRescale;
@@ -182,7 +190,8 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
       nearest[i] = nearest[i - 1];
       continue;
     }
-    const Row& row = rows[i];
+    Row& row = rows[i];
+    row.Rescale();
     nearest[i] = row.least.Lower();
     alike = alike || row.alike;
     if (mirror[i]) {

@@ -28,6 +28,11 @@ constexpr long double kLastBits = 0x1p-61L;
 constexpr long double kNegligible = 0x1p-66L;
 // A correction below this relative size is the last one a root needs.
 constexpr long double kLastCorrection = 0x1p-40L;
+// Where |N|²·Σ_j 1/|z − z_j| is below this times |z|, Aberth's correction N/(1 − N·S) rounds
+// to Newton's N but for a shift far below the last bit of z, and the sums are spared.
+constexpr long double kSpared = 0x1p-80L;
+// 1/|d|² below this is finite, with room for the product by a part of d.
+constexpr long double kHugeReciprocal = 0x1p16000L;
 
 long double Size(Complex z) { return std::fabs(z.re) + std::fabs(z.im); }
 
@@ -82,6 +87,33 @@ Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
   return IsFinite(moved) ? moved : z;
 }
 
+// nearest[h] = the least |z_h − z_k| over every other value k, for every value h that is no
+// mirror (0 where one coincides), from the squares of the differences that AberthSums takes.
+void NearestDistances(const Complex* z, const bool* mirror, int count, long double* nearest) {
+  long double least[kMaxDegree];
+  for (int h = 0; h < count; ++h) {
+    least[h] = std::numeric_limits<long double>::infinity();
+    if (HasMirror(mirror, count, h)) least[h] = 4 * z[h].im * z[h].im;
+  }
+  for (int h = 0; h < count; ++h) {
+    if (mirror[h]) continue;
+    const bool hUpper = HasMirror(mirror, count, h);
+    long double row = least[h];
+    for (int g = h + 1; g < count; ++g) {
+      if (mirror[g]) continue;
+      const Complex d = z[h] - z[g];
+      long double s = d.re * d.re + d.im * d.im;
+      if (hUpper && HasMirror(mirror, count, g)) {
+        const long double across = d.re * d.re + (z[h].im + z[g].im) * (z[h].im + z[g].im);
+        if (across < s) s = across;
+      }
+      if (s < row) row = s;
+      if (s < least[g]) least[g] = s;
+    }
+    nearest[h] = std::sqrt(row);
+  }
+}
+
 // S[h] = Σ_{k≠h} 1/(z_h − z_k) for every value h that is no mirror, each quotient conj(d)/|d|²
 // formed once for a pair and used by both: with the mirrors, 1/(z_g − z̄_h) = −conj(1/(z_h − z̄_g))
 // and, for a real z_h, 1/(z_h − z̄_g) = conj(1/(z_h − z_g)). coincides[h]: another value is z_h.
@@ -98,6 +130,8 @@ void AberthSums(const Complex* z, const bool* mirror, int count, Complex* S, boo
   for (int h = 0; h < count; ++h) {
     if (mirror[h]) continue;
     const bool hUpper = HasMirror(mirror, count, h);
+    // Row h's sum kept apart from the array the others' go to, in the same order.
+    Complex sum = S[h];
     for (int g = h + 1; g < count; ++g) {
       if (mirror[g]) continue;
       const bool gUpper = HasMirror(mirror, count, g);
@@ -107,17 +141,21 @@ void AberthSums(const Complex* z, const bool* mirror, int count, Complex* S, boo
         coincides[h] = coincides[g] = true;
         continue;
       }
-      const Complex q{d.re / s, -d.im / s};
-      S[h] = S[h] + q;
+      // One reciprocal for both parts while it is finite.
+      const long double r = 1 / s;
+      const Complex q =
+          r < kHugeReciprocal ? Complex{d.re * r, -d.im * r} : Complex{d.re / s, -d.im / s};
+      sum = sum + q;
       S[g] = S[g] - q;
       if (gUpper) {
         const Complex q2 = hUpper ? Complex{1, 0} / (z[h] - Conjugate(z[g])) : Conjugate(q);
-        S[h] = S[h] + q2;
+        sum = sum + q2;
         if (hUpper) S[g] = S[g] - Conjugate(q2);
       } else if (hUpper) {
         S[g] = S[g] - Conjugate(q);
       }
     }
+    S[h] = sum;
   }
 }
 
@@ -129,7 +167,8 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
   long double last[kMaxDegree];
   Complex next[kMaxDegree];
   Complex S[kMaxDegree];
-  bool coincides[kMaxDegree];
+  bool coincides[kMaxDegree] = {};
+  long double nearest[kMaxDegree];
   MirrorFlags(z, count, mirror);
   for (int i = 0; i < count; ++i) {
     settled[i] = fixed[i] || mirror[i];
@@ -138,6 +177,7 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
   for (int sweep = 0; sweep < maxSweeps; ++sweep) {
     bool moved = false;
     bool summed = false;
+    bool ranged = false;
     for (int i = 0; i < count; ++i) {
       next[i] = z[i];
       if (settled[i]) continue;
@@ -159,14 +199,18 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         settled[i] = true;
         continue;
       }
+      if (!ranged) NearestDistances(z, mirror, count, nearest);
+      ranged = true;
+      const long double shift = Size(N) / Size(z[i]) * (Size(N) / nearest[i]);
+      const bool spared = nearest[i] > 0 && shift * (count - 1) <= kSpared;
       // All sums from the values the sweep started with (Jacobi), formed once a sweep.
-      if (!summed) AberthSums(z, mirror, count, S, coincides);
-      summed = true;
-      Complex delta = N / (Complex{1, 0} - N * S[i]);
+      if (!spared && !summed) AberthSums(z, mirror, count, S, coincides);
+      summed = summed || !spared;
+      Complex delta = spared ? N : N / (Complex{1, 0} - N * S[i]);
       if (z[i].im == 0) delta.im = 0;
       const long double size = Size(delta);
       const Complex corrected = z[i] - delta;
-      if (coincides[i] || !IsFinite(corrected) ||
+      if ((!spared && coincides[i]) || !IsFinite(corrected) ||
           (size >= last[i] && residual <= kNearNoise * at.scale)) {
         settled[i] = true;
         continue;

@@ -20,40 +20,75 @@
 namespace tornal {
 namespace {
 
-// The product is brought back to [2^-kRescale, 2^kRescale] whenever it leaves it.
+// The product is brought back to [2^-kRescale, 2^kRescale] after every kTakes factors.
 constexpr int kRescale = 8000;
+constexpr int kTakes = 3;
+// A part of a difference in this range squares into [2^-2000, 2^2001], so that kTakes
+// factors (or squares of significands in [1, 8)) take the product, so kept, neither to
+// overflow nor among the subnormals.
+constexpr long double kFactorHigh = 0x1p1000L;
+constexpr long double kFactorLow = 0x1p-1000L;
+
+// |d|² for one difference, formed once for the two rows that share it: for the nearest
+// distance as NearestDistances takes it, and for the product as square·2^exponent.
+struct Factor {
+  bool squared = true;  // least is fl(x² + y²) of the parts as they are, else ModulusLower(d)
+  long double least;
+  long double square = 0;
+  long exponent = 0;
+  bool coincide = false;  // d == 0
+  bool alike = false;     // d is zero or not finite: two values may be the same
+
+  explicit Factor(Complex d) {
+    const long double a = std::fabs(d.re);
+    const long double b = std::fabs(d.im);
+    const long double big = a > b ? a : b;
+    if (big < kFactorHigh && big > kFactorLow) {
+      least = square = a * a + b * b;
+      return;
+    }
+    squared = big < kSquareSafeHigh && big > kSquareSafeLow;
+    least = squared ? a * a + b * b : ModulusLower(d);
+    // A difference in the squares' range has a part that is neither 0 nor inf nor NaN.
+    if (big == 0 || !std::isfinite(a + b)) alike = true;
+    // Out of the factors' range, or the same point: squared by significand and exponent.
+    coincide = big == 0;
+    if (coincide) return;
+    const int e = std::ilogb(big);
+    const long double sa = std::scalbn(a, -e);
+    const long double sb = std::scalbn(b, -e);
+    square = sa * sa + sb * sb;
+    exponent = 2L * e;
+  }
+};
 
 // The product of |z_i − z_j|² over a row, as product·2^exponent, and its nearest distance.
 struct Row {
   long double product = 1;
   long exponent = 0;
   bool coincide = false;
-  bool alike = false;  // a difference was zero or not finite: two values may be the same
+  bool alike = false;
+  int takes = 0;  // factors since the last rescaling
   LeastDistance least;
 
-  void Take(Complex d) {
-    const long double a = std::fabs(d.re);
-    const long double b = std::fabs(d.im);
-    const long double big = a > b ? a : b;
-    if (big < kSquareSafeHigh && big > kSquareSafeLow) {
-      const long double s = a * a + b * b;
-      least.TakeSquare(s);
-      product *= s;
+  void Take(const Factor& f) {
+    if (f.squared) {
+      least.TakeSquare(f.least);
     } else {
-      least.TakeModulus(ModulusLower(d));
-      // A difference in the squares' range has a part that is neither 0 nor inf nor NaN.
-      if (big == 0 || !std::isfinite(a + b)) alike = true;
-      // Out of the squares' range, or the same point: squared by significand and exponent.
-      if (big == 0) {
-        coincide = true;
-        return;
-      }
-      const int e = std::ilogb(big);
-      const long double sa = std::scalbn(a, -e);
-      const long double sb = std::scalbn(b, -e);
-      product *= sa * sa + sb * sb;
-      exponent += 2L * e;
+      least.TakeModulus(f.least);
     }
+    alike = alike || f.alike;
+    if (f.coincide) {
+      coincide = true;
+      return;
+    }
+    product *= f.square;
+    exponent += f.exponent;
+    if (++takes == kTakes) Rescale();
+  }
+
+  void Rescale() {
+    takes = 0;
     if (product > 0x1p8000L) {
       product = std::scalbn(product, -kRescale);
       exponent += kRescale;
@@ -96,6 +131,43 @@ long double Bound(long double numerator, long double leading, Row row) {
   return std::scalbn(quotient, static_cast<int>(scale)) + 0x1p-16445L;
 }
 
+// Every value's row, each difference formed for the row it is in.
+void FullRows(const Complex* z, int count, Row* rows) {
+  for (int i = 0; i < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+      if (j != i) rows[i].Take(Factor(z[i] - z[j]));
+    }
+  }
+}
+
+// The rows of the values that are no mirror in a set closed under conjugation, each
+// difference formed once for the two rows it serves: fl(z_g − z_h) is −fl(z_h − z_g), and
+// fl(z_g − z̄_h) has the parts of fl(z_h − z̄_g) up to sign. For a real z_h, z_h − z̄_g has
+// those of z_h − z_g.
+void SharedRows(const Complex* z, const bool* mirror, int count, Row* rows) {
+  for (int h = 0; h < count; ++h) {
+    if (mirror[h]) continue;
+    const bool hUpper = HasMirror(mirror, count, h);
+    if (hUpper) rows[h].Take(Factor(z[h] - Conjugate(z[h])));
+    for (int g = h + 1; g < count; ++g) {
+      if (mirror[g]) continue;
+      const bool gUpper = HasMirror(mirror, count, g);
+      const Factor f(z[h] - z[g]);
+      rows[h].Take(f);
+      rows[g].Take(f);
+      if (hUpper && gUpper) {
+        const Factor across(z[h] - Conjugate(z[g]));
+        rows[h].Take(across);
+        rows[g].Take(across);
+      } else if (gUpper) {
+        rows[h].Take(f);
+      } else if (hUpper) {
+        rows[g].Take(f);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long double* w,
@@ -105,6 +177,12 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
   bool mirror[kMaxDegree];
   MirrorFlags(z, count, mirror);
   const bool closed = ClosedUnderConjugation(z, mirror, count);
+  Row rows[kMaxDegree];
+  if (closed) {
+    SharedRows(z, mirror, count, rows);
+  } else {
+    FullRows(z, count, rows);
+  }
   for (int i = 0; i < count; ++i) {
     // With real coefficients W at z̄ is conj(W at z) for a set closed under conjugation.
     if (mirror[i] && closed) {
@@ -112,10 +190,8 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
       nearest[i] = nearest[i - 1];
       continue;
     }
-    Row row;
-    for (int j = 0; j < count; ++j) {
-      if (j != i) row.Take(z[i] - z[j]);
-    }
+    Row& row = rows[i];
+    row.Rescale();
     nearest[i] = row.least.Lower();
     alike = alike || row.alike;
     if (mirror[i]) {

@@ -235,8 +235,8 @@ bool PolishHalves(const std::vector<long double>& c, std::vector<Value>& halves,
       if (!s.finite) continue;
       bool done = s.atNoise;
       if (!done) {
+        // The own conjugate comes in at j == i, once.
         Value sum{0, 0};
-        if (!real) AddReciprocal(z, Conjugate(z), sum);
         for (std::size_t j = 0; j < n; ++j) {
           if (j != i) AddReciprocal(z, halves[j], sum);
           if (halves[j].im != 0) AddReciprocal(z, Conjugate(halves[j]), sum);

@@ -85,8 +85,8 @@ std::vector<long double> WeierstrassRadii(const std::vector<long double>& c,
   std::vector<long double> radius(halves.size(), inf);
   for (std::size_t i = 0; i < halves.size(); ++i) {
     const Value z = halves[i];
+    // The own conjugate comes in at j == i, once.
     SquaredProduct p;
-    if (z.im != 0) p.Take(z, Conjugate(z));
     for (std::size_t j = 0; j < halves.size() && !p.coincide; ++j) {
       if (j != i) p.Take(z, halves[j]);
       if (halves[j].im != 0) p.Take(z, Conjugate(halves[j]));

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
+#include "high_degree/aberth_sweeps.h"
 #include "high_degree/disc_groups.h"
 #include "high_degree/high_degree.h"
 #include "high_degree/newton_polygon_starts.h"
+#include "high_degree/weierstrass_radii.h"
 #include "tests/high_degree_reference.h"
 
 namespace tornal {
@@ -50,7 +53,8 @@ TEST(AnswerHighDegreeTest, DiscsHoldTheIsolationsRoots) {
       // Ill-conditioned: the rounded coefficients move the roots from 20 on into pairs.
       {"Wilkinson-type 60", WilkinsonType(60)},
       // Three exact zeros taken out.
-      {"zeros", [] {
+      {"zeros",
+       [] {
          std::vector<long double> c = RandomCoefficients(40, 7);
          c[0] = c[1] = c[2] = 0;
          return c;
@@ -144,6 +148,35 @@ TEST(AnswerHighDegreeTest, StartsOnTheNewtonPolygonsCircles) {
       EXPECT_NE(z[i].im, 0);
     }
   }
+}
+
+// An upper value stands for itself and its conjugate, which enters its own row once: in the
+// Aberth sum of the polish and in the product of the radius.
+TEST(AnswerHighDegreeTest, OwnConjugateEntersItsRowOnce) {
+  using C = std::complex<long double>;
+  // (x − 1)(x² + 4), the values near 1 and 2i.
+  const std::vector<long double> c{-4, 4, -1, 1};
+  const auto P = [](C x) { return ((x - 1.0L) * x + 4.0L) * x - 4.0L; };
+  const C r{1.001L, 0};
+  const C u{1e-4L, 2.0001L};
+  const C all[] = {r, u, std::conj(u)};
+  const std::vector<long double> radii = WeierstrassRadii(c, {{r.real(), 0}, {u.real(), u.imag()}});
+  for (int i = 0; i < 2; ++i) {
+    C product = 1;
+    for (int j = 0; j < 3; ++j) {
+      if (j != i) product *= all[i] - all[j];
+    }
+    const long double bound = 3 * std::abs(P(all[i]) / product);
+    EXPECT_GE(radii[i], bound) << i;
+    EXPECT_LE(radii[i], bound * (1 + 1e-12L)) << i;
+  }
+  // x² + 4 from near 2i: one step as the whole set {z, z̄} gives it.
+  const std::vector<long double> pair{4, 0, 1};
+  std::vector<Value> halves{{u.real(), u.imag()}};
+  PolishHalves(pair, halves, 1);
+  const C N = (u * u + 4.0L) / (2.0L * u);
+  const C next = u - N / (1.0L - N / (u - std::conj(u)));
+  EXPECT_LE(std::abs(C(halves[0].re, halves[0].im) - next), 1e-17L);
 }
 
 }  // namespace

@@ -11,19 +11,29 @@
 namespace tornal {
 namespace {
 
-// (x − 1)(x − 2)(x − 3)(x² + 1), roots listed with the perturbation each starts from.
+// (x − 1)(x − 2)(x − 3)(x² + 1), roots listed with the perturbation each starts from: far
+// enough for Aberth's sums, and near enough for Newton's correction alone in one sweep.
 TEST(PolishRootsTest, PerturbedRootsReachTheLastBits) {
   const Polynomial P = PolynomialOf({1, -6, 12, -12, 11, -6});
   const Complex roots[] = {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {0, -1}};
-  Complex z[5];
-  for (int i = 0; i < 5; ++i) z[i] = {roots[i].re * (1 + 1e-9L), roots[i].im * (1 - 1e-9L)};
-  const bool fixed[5] = {};
-  PolishRoots(P, z, fixed, 5, 8);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_LT(std::hypot(z[i].re - roots[i].re, z[i].im - roots[i].im), 1e-18L) << i;
+  struct Case {
+    long double perturbation;
+    int sweeps;
+  };
+  for (const Case c : {Case{1e-9L, 8}, Case{1e-15L, 1}}) {
+    SCOPED_TRACE(static_cast<double>(c.perturbation));
+    Complex z[5];
+    for (int i = 0; i < 5; ++i) {
+      z[i] = {roots[i].re * (1 + c.perturbation), roots[i].im * (1 - c.perturbation)};
+    }
+    const bool fixed[5] = {};
+    PolishRoots(P, z, fixed, 5, c.sweeps);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_LT(std::hypot(z[i].re - roots[i].re, z[i].im - roots[i].im), 1e-18L) << i;
+    }
+    EXPECT_EQ(z[0].im, 0);
+    EXPECT_EQ(z[2].im, 0);
   }
-  EXPECT_EQ(z[0].im, 0);
-  EXPECT_EQ(z[2].im, 0);
 }
 
 TEST(PolishRootsTest, FixedAndCoincidingRootsStay) {

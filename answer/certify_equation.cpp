@@ -21,7 +21,7 @@ bool IsExactMethod(Method method) {
 }  // namespace
 
 CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
-  const SolvedEquation prepared = PrepareEquation(equation);
+  const PreparedEquation prepared = PrepareEquation(equation);
   CertifiedAnswer answer{};
   answer.outcome = prepared.outcome;
   answer.solved = prepared.solved;

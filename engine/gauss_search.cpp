@@ -90,8 +90,7 @@ Step PureImaginaryFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerVie
 // Pairs with r = ±a, s = b (candidates A, B) and, where b is large against the constant
 // term, r = ±b, s = a (candidates C, D).
 Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
-  const std::int32_t m2 =
-      std::min(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
+  const std::int32_t m2 = std::min(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
   for (std::int64_t a = 1; a <= m2; ++a) {
     const std::int32_t m3 = std::min(gaussLimit, view.constantSqrt);
     for (std::int64_t b = 1; b <= m3; ++b) {
@@ -111,10 +110,10 @@ Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& vie
 
 }  // namespace
 
-bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit) {
-  const std::optional<IntegerPolynomial> integers = IntegerizeCoefficients(work.P);
+bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit, RemainderIntegers& remainder) {
+  const std::optional<IntegerRemainder>& integers = remainder.Of(work);
   if (!integers) return false;
-  IntegerView view{*integers, ValueAtOne(*integers), 0};
+  IntegerView view{integers->L, integers->valueAtOne, 0};
   if (view.S > kLargestInt32 || view.S < -kLargestInt32) return false;
   UpdateConstantSqrt(view);
   const std::uint8_t startCount = work.RT.count;

@@ -57,4 +57,16 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   return L;
 }
 
+const std::optional<IntegerRemainder>& RemainderIntegers::Of(WorkingSolve& work) {
+  if (madeAtCount_ == work.RT.count) return integers_;
+  madeAtCount_ = work.RT.count;
+  const std::optional<IntegerPolynomial> L = IntegerizeCoefficients(work.P);
+  if (L) {
+    integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L)};
+  } else {
+    integers_.reset();
+  }
+  return integers_;
+}
+
 }  // namespace tornal

@@ -48,7 +48,7 @@ void UpdateConstantFacts(IntegerView& view) {
   view.tabled = l0 != 0 && magnitude <= kTabledConstant;
   if (!view.tabled) return;
   std::fill(std::begin(view.divisorBits), std::end(view.divisorBits), std::uint64_t{0});
-  for (std::int32_t d = 1; d <= magnitude / d; ++d) {
+  for (std::int32_t d = 1; std::int64_t{d} * d <= magnitude; ++d) {
     if (magnitude % d != 0) continue;
     const std::int32_t cofactor = magnitude / d;
     view.divisorBits[d / 64] |= std::uint64_t{1} << (d % 64);

@@ -56,7 +56,7 @@ bool ListDivisors(std::int32_t magnitude, std::int32_t limit, Constant& constant
   std::int32_t cofactors[kLargestIntegerScanLimit];
   int cofactorCount = 0;
   constant.divisorCount = 0;
-  for (std::int32_t d = 1; d <= limit && d <= magnitude / d; ++d) {
+  for (std::int32_t d = 1; d <= limit && std::int64_t{d} * d <= magnitude; ++d) {
     if (magnitude % d != 0) continue;
     const std::int32_t cofactor = magnitude / d;
     if (d > 1) {

@@ -39,7 +39,8 @@ void ListDivisors(std::int32_t value, std::int32_t limit, DivisorList& list) {
   const std::int32_t bound = std::min(limit, value / 2);
   std::int32_t cofactors[kDivisorCapacity];
   int cofactorCount = 0;
-  for (std::int32_t k = 1; k <= bound && k <= value / k && list.count < kDivisorCapacity; ++k) {
+  for (std::int32_t k = 1;
+       k <= bound && std::int64_t{k} * k <= value && list.count < kDivisorCapacity; ++k) {
     if (value % k != 0) continue;
     list.entry[list.count++] = k;
     const std::int32_t cofactor = value / k;

@@ -64,8 +64,10 @@ void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& R
                          Polynomial& rest) {
   RT.count = 0;
   RT.complete = 0;
-  rest = equation;
-  if (!IsSolvable(equation)) return;
+  if (!IsSolvable(equation)) {
+    rest = equation;
+    return;
+  }
   const EffortSettings settings = ChooseEffortSettings(effort);
   WorkingSolve work{equation, RT};
   IntegerRootScan(work, settings.integerScanLimit);

@@ -26,12 +26,12 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   L.degree = static_cast<std::uint8_t>(n);
 
   bool allIntegers = true;
-  for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
-  if (allIntegers) {
-    // P keeps its exact values, which may lie up to the tolerance off these integers.
-    for (int i = 0; i <= n; ++i) L.coef[i] = ToInt32(Round(P.coef[i]));
-    return L;
+  for (int i = 0; i <= n && allIntegers; ++i) {
+    allIntegers = IsNearInteger(P.coef[i]);
+    if (allIntegers) L.coef[i] = ToInt32(Round(P.coef[i]));
   }
+  // P keeps its exact values, which may lie up to the tolerance off these integers.
+  if (allIntegers) return L;
 
   Int32List multipliers{};
   multipliers.last = static_cast<std::uint8_t>(n);

@@ -22,7 +22,8 @@ bool IsExactMethod(Method method) {
 
 CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
   const PreparedEquation prepared = PrepareEquation(equation);
-  CertifiedAnswer answer{};
+  // Not zero-filled: every reader stops at count, and the table is large against a line.
+  CertifiedAnswer answer;
   answer.outcome = prepared.outcome;
   answer.solved = prepared.solved;
   answer.count = 0;

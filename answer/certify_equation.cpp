@@ -21,8 +21,9 @@ bool IsExactMethod(Method method) {
 }  // namespace
 
 CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
-  const SolvedEquation prepared = PrepareEquation(equation);
-  CertifiedAnswer answer{};
+  const PreparedEquation prepared = PrepareEquation(equation);
+  // Not zero-filled: every reader stops at count, and the table is large against a line.
+  CertifiedAnswer answer;
   answer.outcome = prepared.outcome;
   answer.solved = prepared.solved;
   answer.count = 0;

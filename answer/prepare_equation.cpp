@@ -26,14 +26,14 @@ bool AllCoefficientsFinite(const Polynomial& P) {
 
 }  // namespace
 
-SolvedEquation PrepareEquation(const Polynomial& equation) {
-  SolvedEquation prepared{};
+PreparedEquation PrepareEquation(const Polynomial& equation) {
+  PreparedEquation prepared;
   prepared.solved = WithoutLeadingZeros(equation);
   if (!AllCoefficientsFinite(equation)) {
     prepared.outcome = Outcome::kNonFiniteCoefficient;
   } else if (prepared.solved.degree == 0) {
-    prepared.outcome = prepared.solved.coef[0] == 0 ? Outcome::kZeroPolynomial
-                                                    : Outcome::kNonzeroConstant;
+    prepared.outcome =
+        prepared.solved.coef[0] == 0 ? Outcome::kZeroPolynomial : Outcome::kNonzeroConstant;
   } else {
     prepared.solved = ScaleSmallEquation(prepared.solved);
     prepared.outcome = Outcome::kSolved;
@@ -44,11 +44,12 @@ SolvedEquation PrepareEquation(const Polynomial& equation) {
 Polynomial EquationAsSolved(const Polynomial& equation) { return PrepareEquation(equation).solved; }
 
 SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort) {
-  SolvedEquation prepared = PrepareEquation(equation);
-  if (prepared.outcome != Outcome::kSolved) return prepared;
-  SolvePolynomial(prepared.solved, effort, prepared.results);
-  prepared.outcome = prepared.results.complete != 0 ? Outcome::kSolved : Outcome::kGaveUp;
-  return prepared;
+  const PreparedEquation prepared = PrepareEquation(equation);
+  SolvedEquation solved{prepared.outcome, prepared.solved, RootTable{}};
+  if (solved.outcome != Outcome::kSolved) return solved;
+  SolvePolynomial(solved.solved, effort, solved.results);
+  solved.outcome = solved.results.complete != 0 ? Outcome::kSolved : Outcome::kGaveUp;
+  return solved;
 }
 
 }  // namespace tornal

@@ -7,6 +7,12 @@
 
 namespace tornal {
 
+struct PreparedEquation {
+  // kSolved where there is a solve to run, or the reason there is nothing to solve.
+  Outcome outcome;
+  Polynomial solved;  // the equation as solved, as Answer::solved says
+};
+
 struct SolvedEquation {
   // kSolved, kGaveUp where the cascade gave up, or the reason there was nothing to solve.
   Outcome outcome;
@@ -14,9 +20,9 @@ struct SolvedEquation {
   RootTable results;  // the engine's solve of `solved`, where there was one
 };
 
-// The outcome and the equation as solved, with no solve: kSolved where there is one to run.
+// The outcome and the equation as solved, with no solve and so no root table to fill.
 // Requires: equation.degree <= kMaxDegree.
-SolvedEquation PrepareEquation(const Polynomial& equation);
+PreparedEquation PrepareEquation(const Polynomial& equation);
 
 // Requires: equation.degree <= kMaxDegree.
 SolvedEquation SolvePreparedEquation(const Polynomial& equation, Effort effort);

@@ -20,9 +20,11 @@ struct EffortSettings {
 constexpr EffortSettings kLowEffort{50, 1000, 50, 10};
 constexpr EffortSettings kHighEffort{100, 10000, 200, 80};
 
-// The rational search sizes its records by this.
+// The rational search sizes its records by this, the integer scan by the other.
 constexpr std::int32_t kLargestRationalLimit =
     std::max(kLowEffort.rationalLimit, kHighEffort.rationalLimit);
+constexpr std::int32_t kLargestIntegerScanLimit =
+    std::max(kLowEffort.integerScanLimit, kHighEffort.integerScanLimit);
 
 EffortSettings ChooseEffortSettings(Effort effort);
 

@@ -86,7 +86,7 @@ void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& R
 // How far x + iy is from being a root of P: |P(x)| when y == 0; otherwise the norm of the
 // remainder of P divided by the real quadratic with roots x ± iy, which below degree 2 is P
 // itself. Requires: P.degree < kCoefficientSlots; it reads coef[0..degree] and nothing else.
-long double ResidualAt(Polynomial P, long double x, long double y);
+long double ResidualAt(const Polynomial& P, long double x, long double y);
 
 }  // namespace tornal
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "engine/integer_arithmetic.h"
@@ -17,12 +18,21 @@
 namespace tornal {
 namespace {
 
+// Constant terms up to this in magnitude have their divisors marked in a table, made by trial
+// division up to the square root, so that the candidate loops look them up instead of
+// dividing once per candidate.
+constexpr std::int32_t kTabledConstant = 2047;
+constexpr int kDivisorWords = (kTabledConstant + 64) / 64;
+
 // One pass's integer view of P: the coefficients and the value at 1 of what remains.
 // The screens are exact in 64 bits, so none of them can wrap.
 struct IntegerView {
   IntegerPolynomial L;
   std::int64_t S;
-  std::int32_t constantSqrt;  // Trunc(√|L[0]|), worked out again whenever L changes
+  // Worked out again whenever L changes:
+  std::int32_t constantSqrt;  // Trunc(√|L[0]|)
+  bool tabled;                // L[0] is nonzero and its magnitude at most kTabledConstant
+  std::uint64_t divisorBits[kDivisorWords];  // bit d: d divides L[0]; only when tabled
 };
 
 enum class Step { kGoOn, kEndPass };
@@ -31,8 +41,27 @@ long double MagnitudeOfConstant(const IntegerView& view) {
   return std::fabs(static_cast<long double>(view.L.coef[0]));
 }
 
-void UpdateConstantSqrt(IntegerView& view) {
+void UpdateConstantFacts(IntegerView& view) {
   view.constantSqrt = Trunc(std::sqrt(MagnitudeOfConstant(view)));
+  const std::int32_t l0 = view.L.coef[0];
+  const std::int32_t magnitude = l0 < 0 ? -l0 : l0;
+  view.tabled = l0 != 0 && magnitude <= kTabledConstant;
+  if (!view.tabled) return;
+  std::fill(std::begin(view.divisorBits), std::end(view.divisorBits), std::uint64_t{0});
+  for (std::int32_t d = 1; std::int64_t{d} * d <= magnitude; ++d) {
+    if (magnitude % d != 0) continue;
+    const std::int32_t cofactor = magnitude / d;
+    view.divisorBits[d / 64] |= std::uint64_t{1} << (d % 64);
+    view.divisorBits[cofactor / 64] |= std::uint64_t{1} << (cofactor % 64);
+  }
+}
+
+// Whether d divides the constant term. Requires: 1 <= d <= 2147483647.
+bool DividesConstant(const IntegerView& view, std::int64_t d) {
+  if (!view.tabled) return view.L.coef[0] % static_cast<std::int32_t>(d) == 0;
+  const std::int32_t l0 = view.L.coef[0];
+  if (d > (l0 < 0 ? -l0 : l0)) return false;
+  return (view.divisorBits[d / 64] >> (d % 64) & 1) != 0;
 }
 
 // After a deflation: the new coefficients and the value at 1 divided by the factor's value
@@ -45,7 +74,7 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
     view.L.coef[k] = ToInt32(rounded);
   }
   view.L.degree = P.degree;
-  UpdateConstantSqrt(view);
+  UpdateConstantFacts(view);
   view.S /= v;
   return Step::kGoOn;
 }
@@ -63,7 +92,7 @@ Step TryCandidate(WorkingSolve& work, std::int64_t r, std::int64_t c, std::int64
 // Roots ±m·i: m divides the constant term and m² + 1 the value at 1.
 Step TryImaginary(WorkingSolve& work, std::int64_t m, IntegerView& view) {
   const std::int64_t v = m * m + 1;
-  if (view.L.coef[0] % static_cast<std::int32_t>(m) != 0 || view.S % v != 0) return Step::kGoOn;
+  if (!DividesConstant(view, m) || view.S % v != 0) return Step::kGoOn;
   return TryCandidate(work, 0, m * m, v, view);
 }
 
@@ -72,7 +101,7 @@ Step TryImaginary(WorkingSolve& work, std::int64_t m, IntegerView& view) {
 Step TryComplex(WorkingSolve& work, std::int64_t r, std::int64_t c, IntegerView& view) {
   const std::int64_t l0 = view.L.coef[0];
   const std::int64_t v = c + 1 - 2 * r;
-  if (l0 % c != 0) return Step::kGoOn;
+  if (!DividesConstant(view, c)) return Step::kGoOn;
   const std::int64_t d = l0 / c;
   if ((view.L.coef[1] + 2 * r * d) % c != 0 || view.S % v != 0) return Step::kGoOn;
   return TryCandidate(work, r, c, v, view);
@@ -90,15 +119,14 @@ Step PureImaginaryFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerVie
 // Pairs with r = ±a, s = b (candidates A, B) and, where b is large against the constant
 // term, r = ±b, s = a (candidates C, D).
 Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
-  const std::int32_t m2 =
-      std::min(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
+  const std::int32_t m2 = std::min(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
   for (std::int64_t a = 1; a <= m2; ++a) {
     const std::int32_t m3 = std::min(gaussLimit, view.constantSqrt);
     for (std::int64_t b = 1; b <= m3; ++b) {
       const std::int64_t c = a * a + b * b;
       // The four candidates share c: unless it divides the constant term, each fails the
       // first screen and none can change L before the next is screened.
-      if (view.L.coef[0] % static_cast<std::int32_t>(c) != 0) continue;
+      if (!DividesConstant(view, c)) continue;
       if (TryComplex(work, a, c, view) == Step::kEndPass) return Step::kEndPass;
       if (TryComplex(work, -a, c, view) == Step::kEndPass) return Step::kEndPass;
       if (b <= view.constantSqrt / 2) continue;
@@ -111,12 +139,14 @@ Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& vie
 
 }  // namespace
 
-bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit) {
-  const std::optional<IntegerPolynomial> integers = IntegerizeCoefficients(work.P);
+bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit, RemainderIntegers& remainder) {
+  const std::optional<IntegerRemainder>& integers = remainder.Of(work);
   if (!integers) return false;
-  IntegerView view{*integers, ValueAtOne(*integers), 0};
+  IntegerView view;
+  view.L = integers->L;
+  view.S = integers->valueAtOne;
   if (view.S > kLargestInt32 || view.S < -kLargestInt32) return false;
-  UpdateConstantSqrt(view);
+  UpdateConstantFacts(view);
   const std::uint8_t startCount = work.RT.count;
 
   // A pass that ends early has found a factor.

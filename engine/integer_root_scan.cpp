@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/effort_settings.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/try_rational_candidate.h"
 
@@ -13,8 +14,8 @@ namespace tornal {
 namespace {
 
 struct IntegerFilter {
-  bool isInt;          // the equation has integer coefficients
-  std::int32_t p1;     // its value at 1, before any root was removed; only when isInt
+  bool isInt;       // the equation has integer coefficients
+  std::int32_t p1;  // its value at 1, before any root was removed; only when isInt
 };
 
 IntegerFilter MakeFilter(const Polynomial& P) {
@@ -43,12 +44,55 @@ IntegerFilter MakeFilter(const Polynomial& P) {
 struct Constant {
   bool known;
   std::int32_t value;
+  // When known and nonzero: its divisors from 2 to the scan's limit, increasing, found by
+  // trial division up to its square root rather than one division for every k.
+  bool listed;
+  int divisorCount;
+  std::int32_t divisors[kLargestIntegerScanLimit];
 };
 
-Constant ConstantOf(const Polynomial& P) {
-  const long double constant = P.coef[0];
-  if (!(std::fabs(constant) <= kLargestInt32)) return Constant{false, 0};
-  return Constant{true, Trunc(constant)};
+// False when the list would not fit, which leaves every k to its own division.
+bool ListDivisors(std::int32_t magnitude, std::int32_t limit, Constant& constant) {
+  std::int32_t cofactors[kLargestIntegerScanLimit];
+  int cofactorCount = 0;
+  constant.divisorCount = 0;
+  for (std::int32_t d = 1; d <= limit && std::int64_t{d} * d <= magnitude; ++d) {
+    if (magnitude % d != 0) continue;
+    const std::int32_t cofactor = magnitude / d;
+    if (d > 1) {
+      if (constant.divisorCount == kLargestIntegerScanLimit) return false;
+      constant.divisors[constant.divisorCount++] = d;
+    }
+    if (cofactor > d && cofactor <= limit) {
+      if (cofactorCount == kLargestIntegerScanLimit) return false;
+      cofactors[cofactorCount++] = cofactor;
+    }
+  }
+  for (int c = cofactorCount - 1; c >= 0; --c) {
+    if (constant.divisorCount == kLargestIntegerScanLimit) return false;
+    constant.divisors[constant.divisorCount++] = cofactors[c];
+  }
+  return true;
+}
+
+void ReadConstant(const Polynomial& P, std::int32_t limit, Constant& constant) {
+  const long double value = P.coef[0];
+  constant.known = std::fabs(value) <= kLargestInt32;
+  constant.value = constant.known ? Trunc(value) : 0;
+  constant.listed = false;
+  if (!constant.known || constant.value == 0) return;
+  const std::int32_t magnitude = constant.value < 0 ? -constant.value : constant.value;
+  constant.listed = ListDivisors(magnitude, limit, constant);
+}
+
+// The first k from `from` on that the constant term's filter lets through: every k when it
+// tells nothing, else the next listed divisor, or past the limit when there is none.
+std::int32_t NextDivisorFrom(const Constant& constant, std::int32_t from, std::int32_t limit) {
+  if (!constant.listed) return from;
+  for (int i = 0; i < constant.divisorCount; ++i) {
+    if (constant.divisors[i] >= from) return constant.divisors[i];
+  }
+  return limit + 1;
 }
 
 // Every integer root r of the current polynomial divides its constant term, and 1 - r
@@ -64,13 +108,15 @@ bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::in
 void IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit) {
   const Polynomial& P = work.P;
   const IntegerFilter filter = MakeFilter(P);
-  Constant constant = ConstantOf(P);
+  Constant constant;
+  ReadConstant(P, integerScanLimit, constant);
   for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
-    // No larger k divides a nonzero constant term, so none is tested until a root changes
-    // it, and only a tested k finds one.
-    if (filter.isInt && k > 1 && constant.known && constant.value != 0 &&
-        k > (constant.value < 0 ? -constant.value : constant.value)) {
-      return;
+    // A k that does not divide a nonzero constant term is not tested until a root changes
+    // the term, and only a tested k finds one: the scan goes on at the next divisor, and ends
+    // where none is left.
+    if (filter.isInt && k > 1) {
+      k = NextDivisorFrom(constant, k, integerScanLimit);
+      if (k > integerScanLimit) return;
     }
     // Each success lowers the degree, so one k is tried at most degree + 1 times.
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
@@ -80,7 +126,7 @@ void IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit) {
       }
       if (P.degree == 0) return;
       if (work.RT.count == before) break;
-      constant = ConstantOf(P);
+      ReadConstant(P, integerScanLimit, constant);
     }
   }
 }

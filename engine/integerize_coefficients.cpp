@@ -26,12 +26,12 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   L.degree = static_cast<std::uint8_t>(n);
 
   bool allIntegers = true;
-  for (int i = 0; i <= n && allIntegers; ++i) allIntegers = IsNearInteger(P.coef[i]);
-  if (allIntegers) {
-    // P keeps its exact values, which may lie up to the tolerance off these integers.
-    for (int i = 0; i <= n; ++i) L.coef[i] = ToInt32(Round(P.coef[i]));
-    return L;
+  for (int i = 0; i <= n && allIntegers; ++i) {
+    allIntegers = IsNearInteger(P.coef[i]);
+    if (allIntegers) L.coef[i] = ToInt32(Round(P.coef[i]));
   }
+  // P keeps its exact values, which may lie up to the tolerance off these integers.
+  if (allIntegers) return L;
 
   Int32List multipliers{};
   multipliers.last = static_cast<std::uint8_t>(n);
@@ -55,6 +55,18 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
     P.coef[i] = scaled[i];
   }
   return L;
+}
+
+const std::optional<IntegerRemainder>& RemainderIntegers::Of(WorkingSolve& work) {
+  if (madeAtCount_ == work.RT.count) return integers_;
+  madeAtCount_ = work.RT.count;
+  const std::optional<IntegerPolynomial> L = IntegerizeCoefficients(work.P);
+  if (L) {
+    integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L)};
+  } else {
+    integers_.reset();
+  }
+  return integers_;
 }
 
 }  // namespace tornal

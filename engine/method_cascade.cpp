@@ -37,12 +37,13 @@ bool SubstitutePower(WorkingSolve& work, std::uint8_t k, const EffortSettings& s
 ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses) {
   bool tryRational = true;
   bool tryGauss = true;
+  RemainderIntegers remainder;
   int pass = 0;
   for (; pass < maxPasses && (tryRational || tryGauss); ++pass) {
     if (tryRational) {
-      tryRational = RationalRootSearch(work, settings.rationalLimit);
+      tryRational = RationalRootSearch(work, settings.rationalLimit, remainder);
     } else {
-      tryGauss = GaussSearch(work, settings.gaussLimit);
+      tryGauss = GaussSearch(work, settings.gaussLimit, remainder);
     }
     if (work.P.degree <= 2) return {pass + 1, true};
   }

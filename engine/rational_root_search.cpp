@@ -39,7 +39,8 @@ void ListDivisors(std::int32_t value, std::int32_t limit, DivisorList& list) {
   const std::int32_t bound = std::min(limit, value / 2);
   std::int32_t cofactors[kDivisorCapacity];
   int cofactorCount = 0;
-  for (std::int32_t k = 1; k <= bound && k <= value / k && list.count < kDivisorCapacity; ++k) {
+  for (std::int32_t k = 1;
+       k <= bound && std::int64_t{k} * k <= value && list.count < kDivisorCapacity; ++k) {
     if (value % k != 0) continue;
     list.entry[list.count++] = k;
     const std::int32_t cofactor = value / k;
@@ -78,8 +79,8 @@ bool Divides(Screens& screens, std::int64_t value, std::int64_t d, MemoBits bits
   if (magnitude > screens.remembered) return value % magnitude == 0;
   std::uint8_t& memo = screens.memo[magnitude];
   if ((memo & bits.tried) == 0) {
-    memo = static_cast<std::uint8_t>(memo | bits.tried |
-                                     (value % magnitude == 0 ? bits.divides : 0));
+    memo =
+        static_cast<std::uint8_t>(memo | bits.tried | (value % magnitude == 0 ? bits.divides : 0));
   }
   return (memo & bits.divides) != 0;
 }
@@ -126,8 +127,8 @@ bool RepeatsEarlierPair(std::int32_t p, std::int32_t q, int j, const DivisorList
 
 void RemoveZeroRoots(WorkingSolve& work) {
   Polynomial& P = work.P;
-  for (int removed = 0; removed <= kMaxDegree && P.coef[0] == 0 && P.degree >= 1 &&
-                        work.RT.count < kMaxDegree;
+  for (int removed = 0;
+       removed <= kMaxDegree && P.coef[0] == 0 && P.degree >= 1 && work.RT.count < kMaxDegree;
        ++removed) {
     work.AppendRoot(0, 0, Method::kRational);
     P.degree = static_cast<std::uint8_t>(P.degree - 1);
@@ -137,20 +138,21 @@ void RemoveZeroRoots(WorkingSolve& work) {
 
 }  // namespace
 
-bool RationalRootSearch(WorkingSolve& work, std::int32_t limit) {
+bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderIntegers& remainder) {
   const std::uint8_t startCount = work.RT.count;
   RemoveZeroRoots(work);
 
-  const std::optional<IntegerPolynomial> integerized = IntegerizeCoefficients(work.P);
+  // A copy: trying 1 and -1 may change the remainder, and with it what `remainder` holds.
+  const std::optional<IntegerRemainder> integerized = remainder.Of(work);
   if (!integerized) return false;
-  const IntegerPolynomial& integers = *integerized;
+  const IntegerPolynomial& integers = integerized->L;
 
   TryRationalCandidate(work, 1, 1, Method::kRational);
 
   // From the integer polynomial as it was before 1 and -1 were tried.
   Screens screens;
-  screens.valueAtOne = ValueAtOne(integers);
-  screens.valueAtMinusOne = ValueAtMinusOne(integers);
+  screens.valueAtOne = integerized->valueAtOne;
+  screens.valueAtMinusOne = integerized->valueAtMinusOne;
   DivisorList numerators;
   DivisorList denominators;
   const std::int32_t a0 = std::abs(integers.coef[0]);
@@ -170,8 +172,8 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit) {
       // A leading coefficient that became the integer 0 gives no denominator.
       if (p == q || q == 0) continue;
       if (!PassesScreens(screens, p, q)) continue;
-      if (i > 0 && RepeatsEarlierPair(p, q, j, numerators, denominators, denominatorBound,
-                                      lastRoot)) {
+      if (i > 0 &&
+          RepeatsEarlierPair(p, q, j, numerators, denominators, denominatorBound, lastRoot)) {
         continue;
       }
       const std::uint8_t before = work.RT.count;

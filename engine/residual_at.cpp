@@ -8,7 +8,7 @@
 
 namespace tornal {
 
-long double ResidualAt(Polynomial P, long double x, long double y) {
+long double ResidualAt(const Polynomial& P, long double x, long double y) {
   const int n = P.degree;
   const long double* coef = P.coef;
   if (y == 0) return std::fabs(HornerValue(P, x));

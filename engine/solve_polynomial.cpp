@@ -1,6 +1,8 @@
 // The engine's entries: copies the equation, runs the integer scan and the method cascade on
 // the copy (or only its exact phases), and finishes what is left of degree 2 or 1 by the
 // closed forms.
+#include "engine/solve_polynomial.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -9,7 +11,6 @@
 #include "engine/engine.h"
 #include "engine/integer_root_scan.h"
 #include "engine/method_cascade.h"
-#include "engine/solve_polynomial.h"
 #include "engine/working_solve.h"
 
 namespace tornal {
@@ -64,8 +65,10 @@ void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& R
                          Polynomial& rest) {
   RT.count = 0;
   RT.complete = 0;
-  rest = equation;
-  if (!IsSolvable(equation)) return;
+  if (!IsSolvable(equation)) {
+    rest = equation;
+    return;
+  }
   const EffortSettings settings = ChooseEffortSettings(effort);
   WorkingSolve work{equation, RT};
   IntegerRootScan(work, settings.integerScanLimit);

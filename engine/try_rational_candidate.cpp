@@ -37,11 +37,11 @@ void TryRealRoot(WorkingSolve& work, long double x, Method method) {
 void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method) {
   const Polynomial& P = work.P;
   if (!CanTakeRoot(work)) return;
-  const long double denominator = static_cast<long double>(q);
-  const long double plus = static_cast<long double>(p) / denominator;
-  // Negated as an integer, so that p = 0 gives +0 and not -0.
-  const std::int64_t minusP = -static_cast<std::int64_t>(p);
-  const long double minus = static_cast<long double>(minusP) / denominator;
+  // The same bits as p/q and (-p)/q, whose quotients are exact for q = 1 and, rounded to
+  // nearest, each other's negation; p = 0 gives +0 both times, as the integer -0 is +0.
+  const long double plus = q == 1 ? static_cast<long double>(p)
+                                  : static_cast<long double>(p) / static_cast<long double>(q);
+  const long double minus = p == 0 ? plus : -plus;
   // Most candidates are no root: both remainders at once, on the same P. Only a root, whose
   // deflation changes P, takes the one-by-one path.
   const std::array<long double, 2> remainders = HornerValues<2>(P, {plus, minus});

@@ -14,6 +14,7 @@
 #include "engine/integer_arithmetic.h"
 #include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
+#include "engine/rational_root_search.h"
 #include "engine/try_quadratic_factor.h"
 #include "tests/polynomial_of.h"
 #include "tests/same_bits.h"
@@ -64,30 +65,53 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
       // Family 1, pure imaginary pairs, in increasing m.
       {"(x² + 1)(x² + 4)", {1, 0, 5, 0, 4}, 50, {{0, 1}, {0, -1}, {0, 2}, {0, -2}}, {1}, true},
       // Family 2: A (r = a), B (r = -a), C (r = b), D (r = -b).
-      {"x⁴ + 4: A then B", {1, 0, 0, 0, 4}, 50, {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}, {1},
+      {"x⁴ + 4: A then B", {1, 0, 0, 0, 4}, 50, {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}, {1}, true},
+      {"family 1 then B",
+       Product({{1, 0, 4}, {1, 2, 5}}),
+       50,
+       {{0, 2}, {0, -2}, {-1, 2}, {-1, -2}},
+       {1},
        true},
-      {"family 1 then B", Product({{1, 0, 4}, {1, 2, 5}}), 50,
-       {{0, 2}, {0, -2}, {-1, 2}, {-1, -2}}, {1}, true},
-      {"A then C", Product({{1, -2, 5}, {1, -6, 10}}), 50, {{1, 2}, {1, -2}, {3, 1}, {3, -1}},
-       {1}, true},
+      {"A then C",
+       Product({{1, -2, 5}, {1, -6, 10}}),
+       50,
+       {{1, 2}, {1, -2}, {3, 1}, {3, -1}},
+       {1},
+       true},
       {"D", Product({{1, 6, 10}, {1, 1}}), 50, {{-3, 1}, {-3, -1}}, {1, 1}, true},
-      {"non-Gaussian factor left", Product({{1, -4, 13}, {1, 2, 5}, {3, 1, 7}}), 50,
-       {{-1, 2}, {-1, -2}, {2, 3}, {2, -3}}, {3, 1, 7}, true},
+      {"non-Gaussian factor left",
+       Product({{1, -4, 13}, {1, 2, 5}, {3, 1, 7}}),
+       50,
+       {{-1, 2}, {-1, -2}, {2, 3}, {2, -3}},
+       {3, 1, 7},
+       true},
       // The degree falling below 2 ends the pass at once.
       {"degree 1 left", {1, 1, 1, 1}, 50, {{0, 1}, {0, -1}}, {1, 1}, true},
       // A repeated factor: family 1 is not retried; D repeats B and takes the second copy.
       {"(x² + 1)²", {1, 0, 2, 0, 1}, 50, {{0, 1}, {0, -1}}, {1, 0, 1}, true},
-      {"(x² + 2x + 2)²", Product({{1, 2, 2}, {1, 2, 2}}), 50,
-       {{-1, 1}, {-1, -1}, {-1, 1}, {-1, -1}}, {1}, true},
+      {"(x² + 2x + 2)²",
+       Product({{1, 2, 2}, {1, 2, 2}}),
+       50,
+       {{-1, 1}, {-1, -1}, {-1, 1}, {-1, -1}},
+       {1},
+       true},
       // The cap: m = 60 lies beyond 50.
       {"60i at limit 50", farImaginary, 50, {}, farImaginary, false},
       {"60i at limit 200", farImaginary, 200, {{0, 60}, {0, -60}}, {1, 1, 1}, true},
       // (x² - 4x + 5)(x² + 450000000x + 400000000): L[1] + 2r·d = 2250000000 does not fit
       // 32 bits; the screens must not wrap.
-      {"screens beyond 32 bits", Product({{1, -4, 5}, {1, 450000000, 400000000}}), 50,
-       {{2, 1}, {2, -1}}, {1, 450000000, 400000000}, true},
-      {"quotient beyond 32 bits", oversizedQuotient, 50, {{0, 1}, {0, -1}},
-       Times({4e8L}, Product({{1, 0, 4}, {1, 0, -1}, {1, 0, -1}, {1, 0, 0, 0, 1}})), true},
+      {"screens beyond 32 bits",
+       Product({{1, -4, 5}, {1, 450000000, 400000000}}),
+       50,
+       {{2, 1}, {2, -1}},
+       {1, 450000000, 400000000},
+       true},
+      {"quotient beyond 32 bits",
+       oversizedQuotient,
+       50,
+       {{0, 1}, {0, -1}},
+       Times({4e8L}, Product({{1, 0, 4}, {1, 0, -1}, {1, 0, -1}, {1, 0, 0, 0, 1}})),
+       true},
       // Rescaled first: 0.5x⁴ + 2 becomes x⁴ + 4.
       {"rescaled", {0.5L, 0, 0, 0, 2}, 50, {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}, {1}, true},
       // Nothing found or nothing to work on.
@@ -102,7 +126,8 @@ TEST(GaussSearchTest, FindsGaussianIntegerPairsInEnumerationOrder) {
     RT.count = 1;
     WorkingSolve work{PolynomialOf(c.P), RT};
     const Polynomial& P = work.P;
-    EXPECT_EQ(GaussSearch(work, c.gaussLimit), c.tryAgain);
+    RemainderIntegers remainder;
+    EXPECT_EQ(GaussSearch(work, c.gaussLimit, remainder), c.tryAgain);
     ASSERT_EQ(RT.count, 1 + c.roots.size());
     for (std::size_t i = 0; i < c.roots.size(); ++i) {
       const Root& root = RT.roots[2 + i];
@@ -152,8 +177,8 @@ struct PlainGaussPass {
 
   bool Run(std::int32_t gaussLimit) {
     const std::int32_t m1 = std::min<std::int32_t>(
-        gaussLimit, static_cast<std::int32_t>(Round(std::sqrt(std::fabs(
-                        static_cast<long double>(L.coef[0]))))));
+        gaussLimit, static_cast<std::int32_t>(
+                        Round(std::sqrt(std::fabs(static_cast<long double>(L.coef[0]))))));
     for (std::int64_t m = 1; m <= m1; ++m) {
       if (L.coef[0] % m == 0 && S % (m * m + 1) == 0 && !Offer(0, m * m, m * m + 1)) return false;
     }
@@ -197,8 +222,8 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
         P = Times(P, {1, -2 * r, r * r + sq * sq});
       }
     }
-    const long double constants[] = {1, 2, 5, 10, 65, 130, 325, 1105, 5525,
-                                     static_cast<long double>(draw(-99, 99))};
+    const long double constants[] = {1,   2,   5,    10,   65,
+                                     130, 325, 1105, 5525, static_cast<long double>(draw(-99, 99))};
     Coefficients tail = {static_cast<long double>(draw(1, 3))};
     for (int t = draw(0, 4); t > 0; --t) tail.push_back(draw(-30, 30));
     tail.push_back(constants[draw.Below(10)]);
@@ -213,8 +238,26 @@ TEST(GaussSearchTest, SameAsThePlainPass) {
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
         poly, RootTable{},
-        [gaussLimit](WorkingSolve& work) { return GaussSearch(work, gaussLimit); },
+        [gaussLimit](WorkingSolve& work) {
+          RemainderIntegers remainder;
+          return GaussSearch(work, gaussLimit, remainder);
+        },
         [gaussLimit](WorkingSolve& work) { return PlainGaussSearch(work, gaussLimit); }));
+    // After the rational search, as the cascade runs them: the integers it made, kept where
+    // it found nothing, against the plain pass making its own.
+    const std::int32_t rationalLimit = kHighEffort.rationalLimit;
+    ASSERT_TRUE(SameAsPlain(
+        poly, RootTable{},
+        [gaussLimit, rationalLimit](WorkingSolve& work) {
+          RemainderIntegers remainder;
+          if (RationalRootSearch(work, rationalLimit, remainder)) return true;
+          return GaussSearch(work, gaussLimit, remainder);
+        },
+        [gaussLimit, rationalLimit](WorkingSolve& work) {
+          RemainderIntegers remainder;
+          if (RationalRootSearch(work, rationalLimit, remainder)) return true;
+          return PlainGaussSearch(work, gaussLimit);
+        }));
   }
 }
 

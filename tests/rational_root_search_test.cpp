@@ -92,7 +92,8 @@ TEST(RationalRootSearchTest, CandidateOrderAndRoots) {
     RT.count = 2;
     WorkingSolve work{c.P, RT};
     const Polynomial& P = work.P;
-    EXPECT_EQ(RationalRootSearch(work, c.limit), c.tryAgain);
+    RemainderIntegers remainder;
+    EXPECT_EQ(RationalRootSearch(work, c.limit, remainder), c.tryAgain);
     ASSERT_EQ(RT.count, 2 + c.roots.size());
     for (std::size_t i = 0; i < c.roots.size(); ++i) {
       const Root& root = RT.roots[3 + i];
@@ -194,7 +195,11 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
     const std::int32_t limit = draw(0, 1) == 0 ? kEffort0Limit : kEffort1Limit;
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     ASSERT_TRUE(SameAsPlain(
-        P, RootTable{}, [limit](WorkingSolve& work) { return RationalRootSearch(work, limit); },
+        P, RootTable{},
+        [limit](WorkingSolve& work) {
+          RemainderIntegers remainder;
+          return RationalRootSearch(work, limit, remainder);
+        },
         [limit](WorkingSolve& work) { return PlainRationalRootSearch(work, limit); }));
   }
 }

@@ -47,13 +47,23 @@ struct Lanes<double> {
 template <typename T>
 constexpr int kHornerLanes = Lanes<T>::kPacks* Lanes<T>::kWidth;
 
-// Lane l of a pack.
+// Lane l of a pack, read and written by value: not every compiler binds a reference to a
+// vector's element.
 template <typename T>
-T& Lane(typename Lanes<T>::Pack& p, [[maybe_unused]] int l) {
+T Lane(const typename Lanes<T>::Pack& p, [[maybe_unused]] int l) {
   if constexpr (Lanes<T>::kWidth == 1) {
     return p;
   } else {
     return p[l];
+  }
+}
+
+template <typename T>
+void SetLane(typename Lanes<T>::Pack& p, [[maybe_unused]] int l, T value) {
+  if constexpr (Lanes<T>::kWidth == 1) {
+    p = value;
+  } else {
+    p[l] = value;
   }
 }
 
@@ -69,9 +79,9 @@ void HornerPacks(const T* coef, int n, const T* re, const T* im, const T* abs,
   Pack pr[kPacks], pi[kPacks], dr[kPacks], di[kPacks], scale[kPacks];
   for (int g = 0; g < kPacks; ++g) {
     for (int l = 0; l < w; ++l) {
-      Lane<T>(xr[g], l) = re[g * w + l];
-      Lane<T>(xi[g], l) = im[g * w + l];
-      Lane<T>(ax[g], l) = abs[g * w + l];
+      SetLane<T>(xr[g], l, re[g * w + l]);
+      SetLane<T>(xi[g], l, im[g * w + l]);
+      SetLane<T>(ax[g], l, abs[g * w + l]);
     }
     pi[g] = dr[g] = di[g] = Pack{};
     pr[g] = Pack{} + coef[n];

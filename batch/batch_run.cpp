@@ -69,8 +69,9 @@ class BatchRun {
                    {options.digits, options.realOnly},
                    options.maxDegree,
                    isolation_},
-        pool_(threads),
-        window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)) {}
+        window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)),
+        answered_(window_.size()),
+        pool_(threads) {}
 
   int Run();
 
@@ -80,8 +81,20 @@ class BatchRun {
   void ReadLines(const std::string& name, std::streambuf& in);
   // The next slot of the window, to be filled by the caller.
   PendingLine& Take(const std::string& name, std::uint64_t number, LineStatus status);
-  // Answers the lines of the window and writes their records in input order.
+  // Answers the lines of the window. With threads, the workers start on it while the window
+  // answered before is written, so that the writing does not hold the answering up; its own
+  // records wait in answered_ for the next call. Alone, it writes them straight.
   void AnswerWindow();
+  // Answers the lines of the window and writes every record waiting, as before a read that
+  // may wait or a message of the run's own.
+  void AnswerAll() {
+    AnswerWindow();
+    WriteAnswered();
+  }
+  void WriteAnswered();
+  // Writes the records of window[0, count) in input order, with the messages of their errors.
+  // isolationFailed: whether the isolation had failed when the window's answers were done.
+  void WriteWindow(const std::vector<PendingLine>& window, std::size_t count, bool isolationFailed);
   void Answer(PendingLine& pending) const;
   // One record a call, so that the output's blocks end between records.
   void Write(const std::string& record) {
@@ -97,14 +110,19 @@ class BatchRun {
   Isolation isolation_;
   const Answering answering_;
   bool isolationMissingTold_ = false;
-  WorkerPool pool_;
   // The slots are kept for the whole run, so that their storage is taken once.
   std::vector<PendingLine> window_;
   std::size_t pending_ = 0;
   std::size_t pendingBytes_ = 0;
+  // The window answered last, whose records are not written yet.
+  std::vector<PendingLine> answered_;
+  std::size_t answeredCount_ = 0;
+  bool answeredIsolationFailed_ = false;
   std::string line_;
   bool badLine_ = false;
   bool readError_ = false;
+  // Last, so that it is gone first: a round a write error leaves running still finds its lines.
+  WorkerPool pool_;
 };
 
 int BatchRun::Run() {
@@ -125,7 +143,7 @@ void BatchRun::ReadEquations() {
   for (const std::string& equation : options_.equations) {
     Take(name, ++number, LineStatus::kLine).line = equation;
   }
-  AnswerWindow();
+  AnswerAll();
 }
 
 // The file's own error is named and the run goes on: the other files are still answered.
@@ -147,7 +165,7 @@ void BatchRun::ReadFile(const std::string& name) {
     }
     ReadLines(name, file);
   } catch (const ReadError& error) {
-    AnswerWindow();
+    AnswerAll();
     streams_.out.flush();
     streams_.err << "tornal: cannot read " << (standardInput ? "the input" : name.c_str()) << ": "
                  << std::strerror(error.code().value()) << '\n'
@@ -162,10 +180,10 @@ void BatchRun::ReadLines(const std::string& name, std::streambuf& in) {
   BatchLineInput input(in, streams_.out);
   std::uint64_t number = 0;
   for (;;) {
-    if (pending_ > 0 && input.MayWait()) AnswerWindow();
+    if (pending_ + answeredCount_ > 0 && input.MayWait()) AnswerAll();
     const LineStatus status = input.Read(line_);
     if (status == LineStatus::kEnd) {
-      AnswerWindow();
+      AnswerAll();
       return;
     }
     ++number;
@@ -202,15 +220,37 @@ void BatchRun::Answer(PendingLine& pending) const {
   AnswerLine(answering_, place, pending.line, pending.answer);
 }
 
-// An error's record first, then its message, with the output before it flushed, so that where
-// both streams go to one terminal the message follows the records before it.
 void BatchRun::AnswerWindow() {
   const std::size_t count = pending_;
   pending_ = 0;
   pendingBytes_ = 0;
   if (count == 0) return;
-  pool_.ForEach(count, [this](std::size_t i) { Answer(window_[i]); });
-  if (!isolation_.error().empty() && !isolationMissingTold_) {
+  if (!pool_.Shared()) {
+    for (std::size_t i = 0; i < count; ++i) Answer(window_[i]);
+    WriteWindow(window_, count, !isolation_.error().empty());
+    return;
+  }
+  pool_.Start(count, [this](std::size_t i) { Answer(window_[i]); });
+  WriteAnswered();
+  pool_.Join();
+  // Read with no round running, so that it belongs to this window's answers alone.
+  answeredIsolationFailed_ = !isolation_.error().empty();
+  answeredCount_ = count;
+  window_.swap(answered_);
+}
+
+void BatchRun::WriteAnswered() {
+  const std::size_t count = answeredCount_;
+  answeredCount_ = 0;
+  WriteWindow(answered_, count, answeredIsolationFailed_);
+}
+
+// An error's record first, then its message, with the output before it flushed, so that where
+// both streams go to one terminal the message follows the records before it.
+void BatchRun::WriteWindow(const std::vector<PendingLine>& window, std::size_t count,
+                           bool isolationFailed) {
+  if (count == 0) return;
+  if (isolationFailed && !isolationMissingTold_) {
     isolationMissingTold_ = true;
     streams_.out.flush();
     streams_.err << "tornal: the exact isolation cannot be loaded (" << isolation_.error()
@@ -218,7 +258,7 @@ void BatchRun::AnswerWindow() {
                  << std::flush;
   }
   for (std::size_t i = 0; i < count; ++i) {
-    const PendingLine& pending = window_[i];
+    const PendingLine& pending = window[i];
     if (pending.answer.skipped) continue;
     Write(pending.answer.record);
     if (pending.answer.message.empty()) continue;

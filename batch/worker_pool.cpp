@@ -1,5 +1,7 @@
 #include "batch/worker_pool.h"
 
+#include <utility>
+
 namespace tornal {
 
 WorkerPool::WorkerPool(int threads) {
@@ -15,34 +17,38 @@ WorkerPool::~WorkerPool() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-void WorkerPool::ForEachTogether(std::size_t count, const std::function<void(std::size_t)>& task) {
+void WorkerPool::Start(std::size_t count, std::function<void(std::size_t)> task) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    task_ = &task;
+    task_ = std::move(task);
     count_ = count;
     next_ = 0;
     done_ = 0;
     ++round_;
+    running_ = true;
   }
   started_.notify_all();
+}
+
+void WorkerPool::Join() {
+  if (!running_) return;
   TakeTasks();
   std::unique_lock<std::mutex> lock(mutex_);
   finished_.wait(lock, [this] { return done_ == count_; });
-  task_ = nullptr;
+  running_ = false;
 }
 
 // Each pass takes one index; the indices of a round run out, so the loop ends.
 void WorkerPool::TakeTasks() {
   for (;;) {
     std::size_t i;
-    const std::function<void(std::size_t)>* task;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      if (task_ == nullptr || next_ >= count_) return;
+      if (!running_ || next_ >= count_) return;
       i = next_++;
-      task = task_;
     }
-    (*task)(i);
+    // The round's task stays until Join has seen every index done.
+    task_(i);
     bool last;
     {
       const std::lock_guard<std::mutex> lock(mutex_);

@@ -1,5 +1,6 @@
 // Threads that answer the lines of a window together: the caller and threads - 1 workers, each
-// taking the next index until none is left.
+// taking the next index until none is left. The workers may start on a window while the caller
+// does something else, such as writing the window before.
 #ifndef TORNAL_BATCH_WORKER_POOL_H_
 #define TORNAL_BATCH_WORKER_POOL_H_
 
@@ -30,11 +31,20 @@ class WorkerPool {
       for (std::size_t i = 0; i < count; ++i) task(i);
       return;
     }
-    ForEachTogether(count, task);
+    Start(count, task);
+    Join();
   }
 
+  // Whether there are threads besides the caller's.
+  bool Shared() const { return !workers_.empty(); }
+
+  // Sets the workers on task(i) for every i in [0, count) and returns at once; Join ends the
+  // round. task must not throw and must outlive the round. Requires: Shared(), no round running.
+  void Start(std::size_t count, std::function<void(std::size_t)> task);
+  // The caller takes the tasks left, then waits for the round's last. No round: returns.
+  void Join();
+
  private:
-  void ForEachTogether(std::size_t count, const std::function<void(std::size_t)>& task);
   void Work();
   void TakeTasks();
 
@@ -42,11 +52,12 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable started_;
   std::condition_variable finished_;
-  const std::function<void(std::size_t)>* task_ = nullptr;
+  std::function<void(std::size_t)> task_;
   std::size_t count_ = 0;
   std::size_t next_ = 0;
   std::size_t done_ = 0;
   std::uint64_t round_ = 0;
+  bool running_ = false;
   bool stopping_ = false;
 };
 

@@ -232,6 +232,18 @@ TEST_F(BatchTest, JobsAnswerAsOneThreadDoes) {
     EXPECT_EQ(many.err, one.err);
   }
   EXPECT_EQ(one.status, 65);
+  // Through one stream, as on a terminal, each message follows the records before it, however
+  // the writing of a window overlaps the answering of the next.
+  const auto merged = [&](const char* jobs) {
+    std::istringstream in(lines);
+    std::stringbuf both;
+    std::ostream out(&both), err(&both);
+    RunBatch({"--batch", jobs, Expand("$D/a"), "-"}, {in, out, err});
+    return both.str();
+  };
+  const std::string alone = merged("--jobs=1");
+  EXPECT_NE(alone.find("\ntornal: "), std::string::npos);
+  for (const char* jobs : {"--jobs=2", "--jobs=5"}) EXPECT_EQ(merged(jobs), alone) << jobs;
 }
 
 // Where 64 bits fall short, the exact isolation answers, every distinct root once in a disc of

@@ -23,31 +23,20 @@ static double Now(void) {
   return (double)t.tv_sec + 1e-9 * (double)t.tv_nsec;
 }
 
-/* The numbers on the line: its degree plus one. */
-static long CountNumbers(const char* text) {
-  long count = 0;
-  for (const char* at = text + strspn(text, " \t\r\n"); *at != '\0';
-       at += strspn(at, " \t\r\n")) {
-    at += strcspn(at, " \t\r\n");
-    ++count;
-  }
-  return count;
-}
-
-static int SetCoefficients(const char* text, long count, fmpz_poly_t poly) {
-  char* copy = strdup(text);
-  if (copy == NULL) return 0;
+/* The line's integers, highest power first, into poly; false where one is not an integer.
+ * Read lowest first as they come, then reversed: one pass over the line. */
+static int ReadCoefficients(char* line, fmpz_poly_t poly) {
   fmpz_t c;
   fmpz_init(c);
-  long power = count - 1;
+  slong count = 0;
   int ok = 1;
-  for (char* token = strtok(copy, " \t\r\n"); ok && token != NULL;
+  for (char* token = strtok(line, " \t\r\n"); ok && token != NULL;
        token = strtok(NULL, " \t\r\n")) {
     ok = fmpz_set_str(c, token, 10) == 0;
-    if (ok) fmpz_poly_set_coeff_fmpz(poly, power--, c);
+    if (ok) fmpz_poly_set_coeff_fmpz(poly, count++, c);
   }
   fmpz_clear(c);
-  free(copy);
+  fmpz_poly_reverse(poly, poly, count);
   return ok;
 }
 
@@ -59,8 +48,7 @@ int main(void) {
     if (*first == '\0' || *first == '#') continue;
     fmpz_poly_t poly;
     fmpz_poly_init(poly);
-    const long count = CountNumbers(line);
-    if (count < 2 || !SetCoefficients(line, count, poly) || fmpz_poly_degree(poly) < 1) {
+    if (!ReadCoefficients(line, poly) || fmpz_poly_degree(poly) < 1) {
       fprintf(stderr, "arb_lines: line %ld is not integer coefficients\n", index);
       return 2;
     }

@@ -24,14 +24,13 @@ struct ExtendedLayout {
   bool negative;
 };
 
-inline ExtendedLayout LayoutOf(long double x) {
+inline ExtendedLayout LayoutOf(const long double& x) {
   std::uint64_t significand = 0;
   std::uint16_t signAndExponent = 0;
   std::memcpy(&significand, &x, sizeof significand);
   std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
               sizeof signAndExponent);
-  return {significand, signAndExponent & kExtendedSpecialExponent,
-          (signAndExponent & 0x8000) != 0};
+  return {significand, signAndExponent & kExtendedSpecialExponent, (signAndExponent & 0x8000) != 0};
 }
 
 }  // namespace tornal

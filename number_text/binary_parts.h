@@ -20,7 +20,7 @@ struct BinaryParts {
   int exponent;
 };
 
-inline BinaryParts PartsOf(long double value) {
+inline BinaryParts PartsOf(const long double& value) {
   const ExtendedLayout layout = LayoutOf(value);
   const unsigned biased = layout.biasedExponent;
   const bool integerBit = (layout.significand & kExtendedIntegerBit) != 0;

@@ -11,7 +11,7 @@
 
 #include "number_text/binary_parts.h"
 #include "number_text/c_library_decimal.h"
-#include "number_text/eight_digits.h"
+#include "number_text/one_product_digits.h"
 #include "number_text/powers_of_ten.h"
 #include "number_text/short_decimal.h"
 #include "number_text/uint128.h"
@@ -22,12 +22,6 @@ namespace {
 constexpr int kProductLimbs = kPowerOfTenLimbs + 1;
 // 10^21 times 2^6, the largest shift left, stays far below 2^128.
 constexpr int kMaxShiftLeft = 6;
-
-// floor(n·log10(2)) for |n| below 1600: 78913 / 2^18 is log10(2) to within 2^-24.
-int FloorLog10OfPowerOfTwo(int n) {
-  const int scaled = n * 78913;
-  return scaled >= 0 ? scaled / (1 << 18) : -((-scaled + (1 << 18) - 1) / (1 << 18));
-}
 
 // Only limb[0..limbs) are written: the limbs above are zeros, read as such.
 struct Product {
@@ -104,49 +98,11 @@ Scaled Scale(std::uint64_t m, int p, int k, DigitRounding rounding) {
           cut == 0};
 }
 
-// The count lowest digits of value, leading zeros included, from three blocks of eight. Each
-// block goes out as one 8-byte store, the first cut to its last digits by a shift: written
-// in place, not gathered and copied, so no load waits on the stores before it. 10^16 =
-// 2^16·5^16, so the quotient by it is that of value >> 16 by 5^16, which fits in 64 bits.
-// Requires: value < 10^count; 1 <= count <= 24.
-void WriteLastDigits(Uint128 value, int count, char* digits) {
-  constexpr int kBlockDigits = 8;
-  constexpr std::uint64_t kTenToThe8 = PowerOfTen64(kBlockDigits);
-  constexpr std::uint64_t kTenToThe16 = PowerOfTen64(2 * kBlockDigits);
-  constexpr std::uint64_t kFiveToThe16 = kTenToThe16 >> 16;
-  const auto lastOf = [](std::uint64_t block, int kept) {
-    return block >> (CHAR_BIT * (kBlockDigits - kept));
-  };
-  const auto store = [](std::uint64_t block, char* at) { std::memcpy(at, &block, sizeof block); };
-  if (count > 2 * kBlockDigits) {
-    const std::uint64_t high = static_cast<std::uint64_t>(value >> 16) / kFiveToThe16;
-    const std::uint64_t low = static_cast<std::uint64_t>(value) - high * kTenToThe16;
-    const int top = count - 2 * kBlockDigits;
-    store(lastOf(EightDigits(static_cast<std::uint32_t>(high)), top), digits);
-    store(EightDigits(static_cast<std::uint32_t>(low / kTenToThe8)), digits + top);
-    store(EightDigits(static_cast<std::uint32_t>(low % kTenToThe8)), digits + top + kBlockDigits);
-    return;
-  }
-  const std::uint64_t low = static_cast<std::uint64_t>(value);
-  if (count > kBlockDigits) {
-    const int top = count - kBlockDigits;
-    store(lastOf(EightDigits(static_cast<std::uint32_t>(low / kTenToThe8)), top), digits);
-    store(EightDigits(static_cast<std::uint32_t>(low % kTenToThe8)), digits + top);
-  } else if (count == 2) {
-    // The radii's two digits.
-    WriteTwoDigits(static_cast<std::uint32_t>(low), digits);
-  } else {
-    const std::uint64_t kept = lastOf(EightDigits(static_cast<std::uint32_t>(low)), count);
-    std::memcpy(digits, &kept, static_cast<std::size_t>(count));
-  }
-}
-
-// RoundDecimalDigits for m·2^k, m >= 2^63, its result in rounded: false where the digits are
-// not within the powers done here. Not an optional: one assembled on the stack and read back
-// whole stalls the load for longer than the rest of the rounding takes.
-bool RoundSignificand(std::uint64_t m, int k, int count, DigitRounding rounding, char* digits,
-                      RoundedDigits& rounded) {
-  const Uint128 lowest = PowerOfTen(count - 1);
+// RoundDecimalDigits for m·2^k, m >= 2^63, its digits in result: false where they are not
+// within the powers done here.
+bool RoundSignificand(std::uint64_t m, int k, int count, DigitRounding rounding,
+                      DigitsValue& result) {
+  if (RoundByOneProduct(m, k, count, rounding, result)) return true;
   const Uint128 beyond = PowerOfTen(count);
   // 2^(k + 63) <= magnitude: the estimate is the power or one below it, at most one correction.
   int exponent = FloorLog10OfPowerOfTwo(k + (kSignificandBits - 1));
@@ -158,14 +114,7 @@ bool RoundSignificand(std::uint64_t m, int k, int count, DigitRounding rounding,
       ++exponent;
       continue;
     }
-    Uint128 value = scaled.rounded;
-    if (value == beyond) {
-      value = lowest;
-      ++exponent;
-    }
-    WriteLastDigits(value, count, digits);
-    rounded.exponent = exponent;
-    rounded.exact = scaled.exact;
+    result = Settled(scaled.rounded, exponent, scaled.exact, count);
     return true;
   }
   return false;
@@ -176,27 +125,33 @@ bool RoundSignificand(std::uint64_t m, int k, int count, DigitRounding rounding,
 std::optional<RoundedDigits> RoundDecimalDigits(long double magnitude, int count,
                                                 DigitRounding rounding, char* digits) {
   const BinaryParts parts = PartsOf(magnitude);
-  RoundedDigits rounded{};
+  DigitsValue result{};
   if (!parts.normal ||
-      !RoundSignificand(parts.significand, parts.exponent, count, rounding, digits, rounded)) {
+      !RoundSignificand(parts.significand, parts.exponent, count, rounding, result)) {
     return std::nullopt;
   }
-  return rounded;
+  const DigitWords words = DigitWordsFrom(result.value, count);
+  std::memcpy(digits, words.word, static_cast<std::size_t>(count));
+  return result.rounded;
 }
 
 RoundedDigits SignificantDigits(long double magnitude, int count, DigitRounding rounding,
-                                char* digits) {
+                                DigitWords& digits) {
   return SignificantDigits(magnitude, PartsOf(magnitude), count, rounding, digits);
 }
 
 RoundedDigits SignificantDigits(long double magnitude, const BinaryParts& parts, int count,
-                                DigitRounding rounding, char* digits) {
-  RoundedDigits rounded{};
+                                DigitRounding rounding, DigitWords& digits) {
+  DigitsValue result{};
   if (parts.normal &&
-      RoundSignificand(parts.significand, parts.exponent, count, rounding, digits, rounded)) {
-    return rounded;
+      RoundSignificand(parts.significand, parts.exponent, count, rounding, result)) {
+    digits = DigitWordsFrom(result.value, count);
+    return result.rounded;
   }
-  return {CLibraryDigits(magnitude, count, rounding, digits), HasShortDecimal(parts, count)};
+  char printed[kMostSignificantDigits];
+  const int exponent = CLibraryDigits(magnitude, count, rounding, printed);
+  digits = DigitWordsOf(printed, count);
+  return {exponent, HasShortDecimal(parts, count)};
 }
 
 }  // namespace tornal

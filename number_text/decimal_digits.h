@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "number_text/binary_parts.h"
+#include "number_text/digit_words.h"
 #include "number_text/exact_rounding.h"
 
 namespace tornal {
@@ -16,6 +17,9 @@ struct RoundedDigits {
   bool exact;    // the digits are the magnitude itself: nothing was rounded off
 };
 
+// The most digits asked for at once: 64 bits need 21 to come back from decimal.
+constexpr int kMostSignificantDigits = 21;
+
 // The count significant digits of magnitude, rounded once as asked, into digits (no NUL);
 // nothing when magnitude is subnormal or its digits are not within the powers done here (from
 // 10^-44 up to 2^70 for 21 digits, from 10^-63 up to 100 for 2).
@@ -25,11 +29,11 @@ std::optional<RoundedDigits> RoundDecimalDigits(long double magnitude, int count
 
 // The same digits for every magnitude, those outside the powers done here from the C library.
 RoundedDigits SignificantDigits(long double magnitude, int count, DigitRounding rounding,
-                                char* digits);
+                                DigitWords& digits);
 // As above where the caller has taken magnitude apart already (the sign of parts is not read):
 // a value just stored and read back in pieces stalls the load, so it is taken apart once.
 RoundedDigits SignificantDigits(long double magnitude, const BinaryParts& parts, int count,
-                                DigitRounding rounding, char* digits);
+                                DigitRounding rounding, DigitWords& digits);
 
 }  // namespace tornal
 

@@ -1,5 +1,5 @@
-// Decimal digits written eight at a time from a table of pairs: four independent lookups
-// instead of a chain of divisions by ten.
+// Decimal digits written eight at a time, in the lanes of one word, or two at a time from a
+// table of pairs: no chain of divisions by ten.
 #ifndef TORNAL_NUMBER_TEXT_EIGHT_DIGITS_H_
 #define TORNAL_NUMBER_TEXT_EIGHT_DIGITS_H_
 
@@ -26,11 +26,18 @@ inline std::uint64_t DigitPair(std::uint32_t n) {
 
 inline void WriteTwoDigits(std::uint32_t n, char* out) { std::memcpy(out, kDigitPairs + 2 * n, 2); }
 
-// The eight characters of v, with leading zeros, as one word in memory order; the four pairs
-// depend on v alone, not on one another. Requires: v < 10^8.
+// The eight characters of v, with leading zeros, as one word in memory order, split in lanes
+// of one word rather than looked up: 4 + 4 digits in 32-bit lanes, 2 + 2 in 16-bit ones, then
+// 1 + 1 in bytes, each quotient a product and a shift exact for its lane's range (below
+// 10^4 by 100: 10486 / 2^20; below 100 by 10: 103 / 2^10), no lane's product reaching the next.
+// Requires: v < 10^8.
 inline std::uint64_t EightDigits(std::uint32_t v) {
-  return DigitPair(v / 1000000) | DigitPair(v / 10000 % 100) << 16 |
-         DigitPair(v / 100 % 100) << 32 | DigitPair(v % 100) << 48;
+  const std::uint64_t high = v / 10000;
+  const std::uint64_t fours = high | (v - high * 10000) << 32;
+  const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007FULL;
+  const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
+  const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F000F000F000FULL;
+  return (tens | (twos - tens * 10) << 8) + 0x3030303030303030ULL;
 }
 
 inline void WriteEightDigits(std::uint32_t v, char* out) {

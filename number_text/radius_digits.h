@@ -7,15 +7,17 @@
 
 namespace tornal {
 
-// The longest text FormatRadiusDigits writes, "9.9e-4951", "1.2e4932" or fixed point, and a NUL.
-constexpr std::size_t kRadiusCapacity = 24;
+// Room for the longest text FormatRadiusDigits writes, "9.9e-4951", "1.2e4932" or fixed point,
+// and a NUL, and for the whole words it stores past them.
+constexpr std::size_t kRadiusCapacity = 40;
 
 // The smallest number of at most two significant digits that is at least radius, trailing
 // zeros dropped, in the layout of FormatRoundTripDigits: "2.2e-19", "0.5", "3", "0.00012",
 // "1e-300"; "0" for a zero of either sign. An infinite radius has no text here: the caller
 // writes it as its format wants. Writes a NUL and returns the length before it.
 // Requires: radius finite and not below zero; out holds kRadiusCapacity characters.
-std::size_t FormatRadiusDigits(long double radius, char* out);
+// By reference, as WriteRoundTripDigits.
+std::size_t FormatRadiusDigits(const long double& radius, char* out);
 
 }  // namespace tornal
 

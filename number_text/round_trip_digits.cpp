@@ -8,13 +8,15 @@
 #include "number_text/binary_parts.h"
 #include "number_text/decimal_digits.h"
 #include "number_text/decimal_layout.h"
+#include "number_text/one_product_digits.h"
 #include "number_text/short_decimal.h"
 
 namespace tornal {
 namespace {
 
 // 64 bits need 1 + ceil(64·log10(2)) = 21 digits to come back from decimal.
-constexpr int kRoundTripDigits = 21;
+constexpr int kRoundTripDigits = kMostSignificantDigits;
+static_assert(kRoundTripCapacity >= kLayoutStoreBytes, "the layout stores whole words");
 
 // Above 5e-21: rounding to 21 digits moves a value by at most half a unit of its 21st digit,
 // 0.5·10^(E-20) with 10^E <= |value|.
@@ -29,7 +31,7 @@ long double InexactError(long double value) {
 
 }  // namespace
 
-RoundTripText WriteRoundTripDigits(long double value, char* out) {
+RoundTripText WriteRoundTripDigits(const long double& value, char* out) {
   const BinaryParts parts = PartsOf(value);
   const bool negative = parts.negative;
   if (value == 0) {
@@ -38,13 +40,21 @@ RoundTripText WriteRoundTripDigits(long double value, char* out) {
     out[1] = '\0';
     return {negative ? std::size_t{2} : std::size_t{1}, 0};
   }
-  char digits[kRoundTripDigits];
+  // Each path lays its own digits out, so that those of the common one never leave registers.
+  const auto layOut = [&](const DigitWords& digits, const RoundedDigits& rounded) {
+    return RoundTripText{
+        LayOutDecimal(negative, digits, CountWithoutTrailingZeros(digits), rounded.exponent, out),
+        rounded.exact ? 0 : InexactError(value)};
+  };
+  DigitsValue near;
+  if (parts.normal && RoundByOneProduct(parts.significand, parts.exponent, kRoundTripDigits,
+                                        DigitRounding::kNearestEven, near)) {
+    return layOut(DigitWordsFrom(near.value, kRoundTripDigits), near.rounded);
+  }
+  DigitWords digits;
   const RoundedDigits rounded = SignificantDigits(std::fabs(value), parts, kRoundTripDigits,
                                                   DigitRounding::kNearestEven, digits);
-  int count = kRoundTripDigits;
-  while (digits[count - 1] == '0') --count;
-  return {LayOutDecimal(negative, digits, count, rounded.exponent, out),
-          rounded.exact ? 0 : InexactError(value)};
+  return layOut(digits, rounded);
 }
 
 std::size_t FormatRoundTripDigits(long double value, char* out) {

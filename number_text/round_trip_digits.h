@@ -6,8 +6,9 @@
 
 namespace tornal {
 
-// The longest text FormatRoundTripDigits writes, "-1.23456789012345678901e-4951", and a NUL.
-constexpr std::size_t kRoundTripCapacity = 32;
+// Room for the longest text FormatRoundTripDigits writes, "-1.23456789012345678901e-4951"
+// and a NUL, and for the whole words it stores past them.
+constexpr std::size_t kRoundTripCapacity = 40;
 
 // The value correctly rounded to 21 significant digits, enough for any long double to read
 // back as itself (by strtold or ParseReal), with the trailing zeros of those digits dropped,
@@ -24,7 +25,9 @@ struct RoundTripText {
   std::size_t length;
   long double error;
 };
-RoundTripText WriteRoundTripDigits(long double value, char* out);
+// By reference: the value is taken apart where it lies, not stored again first and read back
+// in pieces, which stalls the reads.
+RoundTripText WriteRoundTripDigits(const long double& value, char* out);
 
 // An upper bound on |the number FormatRoundTripDigits writes for value - value|: 0 when the
 // text is exact, else 5e-21·|value| and a little more, at least half a unit of the 21st digit.

@@ -20,8 +20,8 @@ std::optional<long double> ParseReal(const std::string& text);
 
 // The notations a front end reads: hexadecimal only where it asks for it.
 enum class NumberForms {
-  kDecimal,               // as ParseReal above, the dialogue's
-  kDecimalOrHexadecimal,  // also C99 hexadecimal constants: 0x1.8p+3, -0X1P-16445, 0x10
+  kDecimal,                // as ParseReal above, the dialogue's
+  kDecimalOrHexadecimal,   // also C99 hexadecimal constants: 0x1.8p+3, -0X1P-16445, 0x10
 };
 
 // As ParseReal, in the given forms. A hexadecimal constant is "0x" or "0X", hexadecimal digits

@@ -24,13 +24,16 @@ struct ExtendedLayout {
   bool negative;
 };
 
+// By reference: a value in memory is read where it lies, not copied to the stack first and
+// read back in pieces, which stalls the reads.
 inline ExtendedLayout LayoutOf(const long double& x) {
   std::uint64_t significand = 0;
   std::uint16_t signAndExponent = 0;
   std::memcpy(&significand, &x, sizeof significand);
   std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
               sizeof signAndExponent);
-  return {significand, signAndExponent & kExtendedSpecialExponent, (signAndExponent & 0x8000) != 0};
+  return {significand, signAndExponent & kExtendedSpecialExponent,
+          (signAndExponent & 0x8000) != 0};
 }
 
 }  // namespace tornal

@@ -49,11 +49,18 @@ void RecordWriter::AppendRoots(std::string& text, const RecordPlace& place, int 
     rows = manyRows.data();
   }
   int count = 0;
+  const CertifiedRoot* previous = nullptr;
   for (int i = 0; i < total; ++i) {
     const CertifiedRoot& root = roots[i];
     if (realOnly && root.im != 0) continue;
     const int k = count++;
-    WriteRoot(root, written[k]);
+    // The second root of a conjugate pair takes the first one's digits.
+    if (previous != nullptr && IsMirrorImage(root, *previous)) {
+      WriteMirrorImage(written[k - 1], written[k]);
+    } else {
+      WriteRoot(root, written[k]);
+    }
+    previous = &root;
     rows[k] = {written[k].Re(),   written[k].Im(), written[k].Radius(),
                root.multiplicity, root.test,       MethodTag(root.method)};
   }

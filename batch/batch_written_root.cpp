@@ -1,6 +1,7 @@
 #include "batch/batch_written_root.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tornal {
@@ -39,6 +40,27 @@ void WriteRoot(const CertifiedRoot& root, WrittenRoot& written) {
   if (rounding > 0) radius = NextAbove(radius + rounding);
   if (std::isfinite(radius)) {
     written.radiusLength = static_cast<unsigned char>(FormatRadiusDigits(radius, written.radius));
+  }
+}
+
+// The errors of the digits depend on the magnitudes alone, so the radius written is the same.
+bool IsMirrorImage(const CertifiedRoot& root, const CertifiedRoot& previous) {
+  return root.re == previous.re && std::signbit(root.re) == std::signbit(previous.re) &&
+         root.im == -previous.im && std::signbit(root.im) != std::signbit(previous.im) &&
+         root.radius == previous.radius;
+}
+
+// Whole fields are copied, whatever their length: fixed sizes copy without a call.
+void WriteMirrorImage(const WrittenRoot& previous, WrittenRoot& written) {
+  written = previous;
+  constexpr std::size_t kMoved = sizeof written.im - 1;
+  if (previous.im[0] == '-') {
+    std::memcpy(written.im, previous.im + 1, kMoved);
+    written.imLength = static_cast<unsigned char>(previous.imLength - 1);
+  } else {
+    written.im[0] = '-';
+    std::memcpy(written.im + 1, previous.im, kMoved);
+    written.imLength = static_cast<unsigned char>(previous.imLength + 1);
   }
 }
 

@@ -28,6 +28,15 @@ struct WrittenRoot {
 // Fills written (each field NUL-terminated).
 void WriteRoot(const CertifiedRoot& root, WrittenRoot& written);
 
+// Whether root is the mirror image of previous, as the two roots of a conjugate pair stand one
+// after the other: the same real part, sign bit included, and radius, the imaginary part's
+// sign bit the other.
+bool IsMirrorImage(const CertifiedRoot& root, const CertifiedRoot& previous);
+
+// What WriteRoot writes for the mirror image of the root previous was written for: the same
+// text, the imaginary part's minus sign put or taken away. Its digits are not made again.
+void WriteMirrorImage(const WrittenRoot& previous, WrittenRoot& written);
+
 }  // namespace tornal
 
 #endif  // TORNAL_BATCH_BATCH_WRITTEN_ROOT_H_

@@ -139,6 +139,39 @@ class WrittenNumbers {
   std::size_t count_ = 0;
 };
 
+// The batch's most common line, blanks and short integers alone (an optional sign and at most
+// 18 digits each, exact in 64 bits): none of its characters is one an expression needs, so it
+// is read in one pass, with no look for them first. Its numbers go to values[0..count), highest
+// power first; false for any other line, or one of more than kFewNumbers numbers, which the
+// full reading takes.
+bool ReadShortIntegers(std::string_view line, long double (&values)[kFewNumbers],
+                       std::size_t& count) {
+  constexpr std::size_t kShortIntegerDigits = 18;
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  count = 0;
+  // Every pass reads a number or ends the line.
+  for (;;) {
+    while (at != end && IsBlank(*at)) ++at;
+    if (at == end) return count > 0;
+    if (count == kFewNumbers) return false;
+    const bool negative = *at == '-';
+    if (IsSign(*at)) ++at;
+    const char* const digits = at;
+    // Unsigned, so that a longer run of digits wraps harmlessly before it is refused.
+    std::uint64_t magnitude = 0;
+    while (at != end && static_cast<unsigned char>(*at - '0') < 10) {
+      magnitude = magnitude * 10 + static_cast<unsigned char>(*at - '0');
+      ++at;
+    }
+    const std::size_t length = static_cast<std::size_t>(at - digits);
+    if (length == 0 || length > kShortIntegerDigits || (at != end && !IsBlank(*at))) return false;
+    // As ParseReal reads it, "-0" as -0.
+    const long double value = static_cast<long double>(magnitude);
+    values[count++] = negative ? -value : value;
+  }
+}
+
 EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
   WrittenNumbers written;
   bool exactly = true;
@@ -180,6 +213,9 @@ EquationLine ReadCoefficients(std::string_view line, int maxDegree) {
 
 EquationLine ReadEquationLine(std::string_view line, int maxDegree) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  long double integers[kFewNumbers];
+  std::size_t count = 0;
+  if (ReadShortIntegers(line, integers, count)) return LineEquationFromHighest(integers, count);
   const std::size_t first = AfterBlanks(line, 0);
   if (first == line.size() || line[first] == '#') {
     EquationLine skipped{};

@@ -72,6 +72,12 @@ TEST(ReadEquationLineTest, ReadsEquations) {
       {"-0", {-0.0L}},
       // A line end from a CRLF file.
       {"1 2\r", {1, 2}},
+      // Integers of 18 digits and fewer are read in one pass; longer ones, or any other
+      // character, take the full reading, with the same values.
+      {"-999999999999999999 +0 7", {-999999999999999999.0L, 0, 7}},
+      {"1234567890123456789 -18446744073709551615",
+       {1234567890123456789.0L, -18446744073709551615.0L}},
+      {"3 007 1e0", {3, 7, 1}},
       // The expression form: the examples, blanks anywhere or nowhere.
       {"x^3 - 2x + 1", {1, 0, -2, 1}},
       {"-0.5*x^2 + 3", {-0.5L, 0, 3}},
@@ -188,6 +194,8 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
       {"1 inf", "column 3: bad number \"inf\""},
       {"nan", "column 1: bad number \"nan\""},
       {"1 2 # note", "column 5: bad number \"#\""},
+      {"1 2-", "column 3: bad number \"2-\""},
+      {"1 +", "column 3: bad number \"+\""},
       {"12abc x", "column 1: bad number \"12abc\""},
       {"1.2.3x", "column 1: bad number \"1.2.3\""},
       {"2e x", "column 1: bad number \"2e\""},

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "common/extended_layout.h"
+
 namespace tornal {
 namespace {
 
@@ -43,11 +45,21 @@ void WriteRoot(const CertifiedRoot& root, WrittenRoot& written) {
   }
 }
 
+// The same bits, compared as integers where they lie, not loaded as values.
+bool SameBits(const long double& a, const long double& b) {
+  const ExtendedLayout x = LayoutOf(a);
+  const ExtendedLayout y = LayoutOf(b);
+  return x.significand == y.significand && x.biasedExponent == y.biasedExponent &&
+         x.negative == y.negative;
+}
+
 // The errors of the digits depend on the magnitudes alone, so the radius written is the same.
 bool IsMirrorImage(const CertifiedRoot& root, const CertifiedRoot& previous) {
-  return root.re == previous.re && std::signbit(root.re) == std::signbit(previous.re) &&
-         root.im == -previous.im && std::signbit(root.im) != std::signbit(previous.im) &&
-         root.radius == previous.radius;
+  const ExtendedLayout im = LayoutOf(root.im);
+  const ExtendedLayout previousIm = LayoutOf(previous.im);
+  return SameBits(root.re, previous.re) && im.significand == previousIm.significand &&
+         im.biasedExponent == previousIm.biasedExponent && im.negative != previousIm.negative &&
+         SameBits(root.radius, previous.radius);
 }
 
 // Whole fields are copied, whatever their length: fixed sizes copy without a call.

@@ -29,8 +29,8 @@ struct WrittenRoot {
 void WriteRoot(const CertifiedRoot& root, WrittenRoot& written);
 
 // Whether root is the mirror image of previous, as the two roots of a conjugate pair stand one
-// after the other: the same real part, sign bit included, and radius, the imaginary part's
-// sign bit the other.
+// after the other: the same bits in the real part and the radius, and in the imaginary part
+// but its sign bit.
 bool IsMirrorImage(const CertifiedRoot& root, const CertifiedRoot& previous);
 
 // What WriteRoot writes for the mirror image of the root previous was written for: the same

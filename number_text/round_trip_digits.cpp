@@ -61,7 +61,7 @@ std::size_t FormatRoundTripDigits(long double value, char* out) {
   return WriteRoundTripDigits(value, out).length;
 }
 
-long double RoundTripDigitsError(long double value) {
+long double RoundTripDigitsError(const long double& value) {
   return HasShortDecimal(PartsOf(value), kRoundTripDigits) ? 0 : InexactError(value);
 }
 

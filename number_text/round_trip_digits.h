@@ -33,8 +33,8 @@ RoundTripText WriteRoundTripDigits(const long double& value, char* out);
 // text is exact, else 5e-21·|value| and a little more, at least half a unit of the 21st digit.
 // A disc around written values holds the disc of radius r around re + i·im when its radius is
 // at least r + RoundTripDigitsError(re) + RoundTripDigitsError(im), the sum rounded upward.
-// Requires: value finite.
-long double RoundTripDigitsError(long double value);
+// By reference, as WriteRoundTripDigits. Requires: value finite.
+long double RoundTripDigitsError(const long double& value);
 
 }  // namespace tornal
 

@@ -23,17 +23,19 @@ void AppendPlace(std::string& text, const RecordPlace& place) {
   }
 }
 
-// A real value, quoted where the numbers are strings.
-char* PutValue(char* at, std::string_view value, JsonNumbers numbers) {
-  if (numbers != JsonNumbers::kString) return Put(at, value);
-  return Put(Put(Put(at, '"'), value), '"');
+// A real value, quoted where the numbers are strings; copied whole where padded.
+char* PutValue(char* at, std::string_view value, JsonNumbers numbers, bool padded) {
+  const bool quoted = numbers == JsonNumbers::kString;
+  if (quoted) at = Put(at, '"');
+  at = padded ? PutPadded(at, value) : Put(at, value);
+  return quoted ? Put(at, '"') : at;
 }
 
-char* PutRoot(char* at, const RootRow& root, JsonNumbers numbers) {
-  at = PutValue(Put(at, "{\"re\":"), root.re, numbers);
-  at = PutValue(Put(at, ",\"im\":"), root.im, numbers);
+char* PutRoot(char* at, const RootRow& root, JsonNumbers numbers, bool padded) {
+  at = PutValue(Put(at, "{\"re\":"), root.re, numbers, padded);
+  at = PutValue(Put(at, ",\"im\":"), root.im, numbers, padded);
   at = Put(at, ",\"radius\":");
-  at = root.radius.empty() ? Put(at, "null") : PutValue(at, root.radius, numbers);
+  at = root.radius.empty() ? Put(at, "null") : PutValue(at, root.radius, numbers, padded);
   at = PutInteger(Put(at, ",\"multiplicity\":"), root.multiplicity);
   at = Put(Put(Put(at, ",\"test\":\""), root.test), "\",\"method\":\"");
   return Put(Put(at, root.method), "\"}");
@@ -59,14 +61,15 @@ void JsonRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
                                   const AnswerRows& answer) const {
   AppendPlace(text, place);
   const std::string_view outcome = answer.outcome;
-  std::size_t most = kRecordFixedMost + outcome.size();
+  // Room for the last padded field's whole copy.
+  std::size_t most = kRecordFixedMost + outcome.size() + kPaddedFieldBytes;
   for (int k = 0; k < answer.count; ++k) most += RootMost(answer.roots[k]);
   AppendBounded(text, most, [&](char* at) {
     at = PutInteger(Put(at, ",\"degree\":"), answer.degree);
     at = Put(Put(Put(at, ",\"outcome\":\""), outcome), "\",\"roots\":[");
     for (int k = 0; k < answer.count; ++k) {
       if (k > 0) at = Put(at, ',');
-      at = PutRoot(at, answer.roots[k], numbers_);
+      at = PutRoot(at, answer.roots[k], numbers_, answer.padded);
     }
     return Put(at, "]}\n");
   });

@@ -1,13 +1,18 @@
 #include "batch/batch_record.h"
 
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "batch/batch_json_record.h"
 #include "batch/batch_tsv_record.h"
 #include "batch/batch_written_root.h"
+#include "batch/row_text.h"
 
 namespace tornal {
+
+static_assert(kRoundTripCapacity >= kPaddedFieldBytes && kRadiusCapacity >= kPaddedFieldBytes,
+              "a written root's texts are copied whole");
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
@@ -35,13 +40,14 @@ void RecordWriter::AppendAnswer(std::string& text, const RecordPlace& place,
 void RecordWriter::AppendRoots(std::string& text, const RecordPlace& place, int degree,
                                Outcome outcome, const CertifiedRoot* roots, int total,
                                bool realOnly) const {
-  // On the stack up to degree 30: no allocation for an ordinary line.
+  // On the stack up to degree 30: no allocation for an ordinary line. The rows are made in
+  // place as they are filled: an array of them made first would clear every slot.
   WrittenRoot fewWritten[kMaxDegree];
-  RootRow fewRows[kMaxDegree];
+  alignas(RootRow) unsigned char fewRows[sizeof(RootRow) * kMaxDegree];
   std::vector<WrittenRoot> manyWritten;
   std::vector<RootRow> manyRows;
   WrittenRoot* written = fewWritten;
-  RootRow* rows = fewRows;
+  RootRow* rows = reinterpret_cast<RootRow*>(fewRows);
   if (total > kMaxDegree) {
     manyWritten.resize(static_cast<std::size_t>(total));
     manyRows.resize(static_cast<std::size_t>(total));
@@ -61,10 +67,10 @@ void RecordWriter::AppendRoots(std::string& text, const RecordPlace& place, int 
       WriteRoot(root, written[k]);
     }
     previous = &root;
-    rows[k] = {written[k].Re(),   written[k].Im(), written[k].Radius(),
-               root.multiplicity, root.test,       MethodTag(root.method)};
+    new (&rows[k]) RootRow{written[k].Re(),   written[k].Im(), written[k].Radius(),
+                           root.multiplicity, root.test,       MethodTag(root.method)};
   }
-  AppendRows(text, place, {degree, OutcomeName(outcome), rows, count});
+  AppendRows(text, place, {degree, OutcomeName(outcome), rows, count, true});
 }
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers) {

@@ -51,6 +51,9 @@ struct AnswerRows {
   const char* outcome;
   const RootRow* roots;
   int count;
+  // Each root's re, im and radius text starts kPaddedFieldBytes readable bytes, as written
+  // roots' texts do, so each is copied whole, a fixed size copied without a call.
+  bool padded = false;
 };
 
 // Each appends to text, the line end included.

@@ -55,11 +55,14 @@ char* PutPlace(char* at, const RecordPlace& place) {
   return at;
 }
 
-char* PutRootFields(char* at, int number, const RootRow& root) {
+char* PutRootFields(char* at, int number, const RootRow& root, bool padded) {
+  const auto put = [padded](char* to, std::string_view text) {
+    return padded ? PutPadded(to, text) : Put(to, text);
+  };
   at = Put(PutInteger(Put(at, '\t'), number), '\t');
-  at = Put(Put(at, root.re), '\t');
-  at = Put(Put(at, root.im), '\t');
-  at = Put(Put(at, root.radius.empty() ? std::string_view("inf") : root.radius), '\t');
+  at = Put(put(at, root.re), '\t');
+  at = Put(put(at, root.im), '\t');
+  at = Put(root.radius.empty() ? Put(at, "inf") : put(at, root.radius), '\t');
   at = Put(PutInteger(at, root.multiplicity), '\t');
   at = Put(Put(at, root.test), '\t');
   return Put(Put(Put(at, root.method), '\t'), '\n');
@@ -93,13 +96,14 @@ void TsvRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
     return;
   }
   const std::size_t prefix = text.size() - start;
-  std::size_t most = prefix * static_cast<std::size_t>(answer.count - 1);
+  // Room for the last padded field's whole copy.
+  std::size_t most = prefix * static_cast<std::size_t>(answer.count - 1) + kPaddedFieldBytes;
   for (int k = 0; k < answer.count; ++k) most += RowMost(answer.roots[k]);
   AppendBounded(text, most, [&](char* at) {
     const std::string_view first(text.data() + start, prefix);
     for (int k = 0; k < answer.count; ++k) {
       if (k > 0) at = Put(at, first);
-      at = PutRootFields(at, k + 1, answer.roots[k]);
+      at = PutRootFields(at, k + 1, answer.roots[k], answer.padded);
     }
     return at;
   });

@@ -24,6 +24,17 @@ inline char* Put(char* at, char c) {
   return at + 1;
 }
 
+// What a padded field's copy takes, at least: the text it comes from and the room it goes to.
+constexpr std::size_t kPaddedFieldBytes = 32;
+
+// The whole padded field copied, the characters past its text overwritten by what follows.
+// Requires: text is at most kPaddedFieldBytes long and starts that many readable bytes; at has
+// room for them.
+inline char* PutPadded(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), kPaddedFieldBytes);
+  return at + text.size();
+}
+
 // As std::to_string writes it.
 template <typename Integer>
 char* PutInteger(char* at, Integer n) {

@@ -1,6 +1,7 @@
 #include "batch/batch_line_input.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tornal {
@@ -8,6 +9,27 @@ namespace {
 
 // As much as a refill of the program's own input buffers gives at once.
 constexpr std::size_t kBlockSize = 65536;
+
+// The words searched inline for a line end before the library's search, whose call costs
+// more than a short line's own search.
+constexpr std::size_t kInlineWords = 4;
+
+// The first '\n' in start[0, held), or null: a word's bytes equal to it are its zero bytes
+// after an exclusive or, and the lowest flag of the borrow trick marks the first of them.
+const char* FindLineEnd(const char* start, std::size_t held) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (std::size_t w = 0; w < kInlineWords && i + sizeof(std::uint64_t) <= held; ++w) {
+    std::uint64_t word;
+    std::memcpy(&word, start + i, sizeof word);
+    const std::uint64_t x = word ^ (kOnes * '\n');
+    const std::uint64_t found = (x - kOnes) & ~x & kHighs;
+    if (found != 0) return start + i + __builtin_ctzll(found) / 8;
+    i += sizeof word;
+  }
+  return static_cast<const char*>(std::memchr(start + i, '\n', held - i));
+}
 
 }  // namespace
 
@@ -49,7 +71,7 @@ LineStatus BatchLineInput::Read(std::string& line) {
     any = true;
     const char* const start = block_.data() + next_;
     const std::size_t held = end_ - next_;
-    const char* const lineEnd = static_cast<const char*>(std::memchr(start, '\n', held));
+    const char* const lineEnd = FindLineEnd(start, held);
     const std::size_t taken = lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - start) : held;
     const std::size_t room = kKept - std::min(line.size(), kKept);
     line.append(start, std::min(taken, room));

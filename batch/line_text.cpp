@@ -1,6 +1,7 @@
 #include "batch/line_text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace tornal {
@@ -54,14 +55,19 @@ EquationLine LineEquation(const long double (&coef)[kMaxLineCoefficients]) {
   return read;
 }
 
+// Only the slots above the degree are cleared, as bytes: the whole record cleared first takes
+// longer than reading a short line.
 EquationLine LineEquationFromHighest(const long double* coef, std::size_t count) {
-  EquationLine read{};
+  EquationLine read;
   read.kind = LineKind::kEquation;
   std::size_t degree = count - 1;
   while (degree > 0 && coef[count - 1 - degree] == 0) --degree;
   for (std::size_t power = 0; power <= degree; ++power) {
     read.equation.coef[power] = coef[count - 1 - power];
   }
+  // All bits zero is +0.
+  std::memset(read.equation.coef + degree + 1, 0,
+              (kCoefficientSlots - 1 - degree) * sizeof(long double));
   read.equation.degree = static_cast<std::uint8_t>(degree);
   return read;
 }

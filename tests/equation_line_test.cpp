@@ -43,9 +43,8 @@ void ExpectCoefficients(const Polynomial& P, const Coefficients& expected) {
 }
 
 TEST(ReadEquationLineTest, SkipsBlankAndCommentLines) {
-  const char* cases[] = {"",   " ",         "\t \t",
-                         "#",  "# x^2 - 1", "   #1 2 3",
-                         "\r", "  \r",      "# x\xC2\xB2 \xE2\x88\x92 1 \xFF"};
+  const char* cases[] = {"",   " ",    "\t \t", "#",        "# x^2 - 1",
+                         "   #1 2 3", "\r", "  \r", "# x\xC2\xB2 \xE2\x88\x92 1 \xFF"};
   for (const char* line : cases) {
     SCOPED_TRACE(line);
     EXPECT_EQ(ReadEquationLine(line).kind, LineKind::kSkipped);
@@ -82,8 +81,9 @@ TEST(ReadEquationLineTest, ReadsEquations) {
       // The expression form: the examples, blanks anywhere or nowhere.
       {"x^3 - 2x + 1", {1, 0, -2, 1}},
       {"-0.5*x^2 + 3", {-0.5L, 0, 3}},
-      {"2 x^30 - 1e-3 x", Coefficients{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,      0, 0,
-                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1e-3L, 0}},
+      {"2 x^30 - 1e-3 x",
+       Coefficients{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1e-3L, 0}},
       {"x^2-1", {1, 0, -1}},
       {"  3 * x ^ 2 - x\t= 0  ", {3, -1, 0}},
       {"x=0", {1, 0}},
@@ -140,14 +140,12 @@ TEST(ReadEquationLineTest, ReadsEquations) {
       {"(x - 1) ** 2", {1, -2, 1}},
       {"x\xC2\xB2", {1, 0, 0}},
       {"x\xC2\xB3\xE2\x81\xB0 - x\xC2\xB9 + x\xE2\x81\xB0",
-       Coefficients{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0,
+       Coefficients{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 1}},
       {"(x-1)\xC2\xB2", {1, -2, 1}},
       {"2x\xE2\x81\xB4 + x\xE2\x81\xB9", {1, 0, 0, 0, 0, 2, 0, 0, 0, 0}},
       {"x \xE2\x88\x92 1", {1, -1}},
-      {"\xE2\x88\x92x\xC2\xB2 \xE2\x88\x92 \xE2\x88\x92"
-       "1",
-       {-1, 0, 1}},
+      {"\xE2\x88\x92x\xC2\xB2 \xE2\x88\x92 \xE2\x88\x92" "1", {-1, 0, 1}},
       // A right side, moved over exactly; "= 0" as before.
       {"x^2 = 1", {1, 0, -1}},
       {"(x-1)^2 = x^2", {-2, 1}},
@@ -264,12 +262,8 @@ TEST(ReadEquationLineTest, RejectsWithWhereAndWhat) {
       {"x - 1\r\r", "column 6: expected +, - or =, found U+000D"},
       {"x\v+ 1", "column 2: expected +, - or =, found U+000B"},
       {"x\xFF", "column 2: expected +, - or =, found \"\\xFF\""},
-      {"1 2\xC2\xA0"
-       "3",
-       "column 3: bad number \"2\" U+00A0 \"3\""},
-      {"1 \xE2\x88\x92"
-       "3",
-       "column 3: bad number U+2212 \"3\""},
+      {"1 2\xC2\xA0" "3", "column 3: bad number \"2\" U+00A0 \"3\""},
+      {"1 \xE2\x88\x92" "3", "column 3: bad number U+2212 \"3\""},
       // The bounds on what one line costs: nesting, and the size of exact values.
       {std::string(101, '(') + "x" + std::string(101, ')'),
        "column 101: parentheses nested deeper than 100"},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <random>
@@ -255,6 +257,59 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
       ASSERT_NE(written.radius, "null");
       EXPECT_TRUE(HoldsProvenDisc(written, root));
     }
+  }
+}
+
+// The rows of an answer's roots, without the root's number, each as the writer writes it.
+std::vector<std::string> RowsWithoutNumbers(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t start = 0;
+    for (int field = 0; field < 3; ++field) start = line.find('\t', start) + 1;
+    rows.push_back(line.erase(start, line.find('\t', start) - start));
+  }
+  return rows;
+}
+
+// The second root of a conjugate pair takes the first one's digits: its row is the row it
+// would have alone, and so is a root's that only looks like a mirror image.
+TEST(BatchRecordTest, MirrorImagesWriteAsEachRootAlone) {
+  const long double third = 1.0L / 3;
+  const std::vector<CertifiedRoot> roots = {
+      {0.1L, third, 1e-19L, 1, RootMethod::kSimultaneous, 'R', 0},
+      {0.1L, -third, 1e-19L, 1, RootMethod::kSimultaneous, 'R', 0},
+      {-2, -0.5L, 0.5L, 2, RootMethod::kSecondDegree, 'R', 0},
+      {-2, 0.5L, 0.5L, 2, RootMethod::kSecondDegree, 'R', 0},
+      // Not mirror images: another radius, a real part of the other sign, a zero's sign.
+      {-2, -0.5L, 0.25L, 2, RootMethod::kSecondDegree, 'R', 0},
+      {2, 0.5L, 0.25L, 2, RootMethod::kSecondDegree, 'R', 0},
+      {0.0L, 1e-30L, kInfinity, 1, RootMethod::kSimultaneous, 'E', 0},
+      {-0.0L, -1e-30L, kInfinity, 1, RootMethod::kSimultaneous, 'E', 0},
+      {3, 0.0L, 0, 1, RootMethod::kInteger, 'R', 0},
+      {3, -0.0L, 0, 1, RootMethod::kInteger, 'R', 0},
+  };
+  CertifiedAnswer answer = NoRoots(Outcome::kSolved);
+  answer.solved.degree = static_cast<std::uint8_t>(roots.size());
+  answer.count = static_cast<int>(roots.size());
+  std::copy(roots.begin(), roots.end(), answer.roots);
+  for (const bool realOnly : {false, true}) {
+    SCOPED_TRACE(realOnly ? "real roots only" : "every root");
+    std::string text;
+    MakeRecordWriter(BatchFormat::kTsv, JsonNumbers::kNumber)
+        ->AppendAnswer(text, {nullptr, 1}, answer, realOnly);
+    std::vector<std::string> alone;
+    for (const CertifiedRoot& root : roots) {
+      if (realOnly && root.im != 0) continue;
+      CertifiedAnswer single = answer;
+      single.count = 1;
+      single.roots[0] = root;
+      std::string row;
+      MakeRecordWriter(BatchFormat::kTsv, JsonNumbers::kNumber)
+          ->AppendAnswer(row, {nullptr, 1}, single, realOnly);
+      alone.push_back(RowsWithoutNumbers(row).at(0));
+    }
+    EXPECT_EQ(RowsWithoutNumbers(text), alone);
   }
 }
 

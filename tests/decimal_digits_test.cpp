@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "number_text/short_decimal.h"
 
@@ -95,6 +96,37 @@ TEST(RoundDecimalDigitsTest, HalfwayCasesAndTheirNeighbours) {
                 Printed(magnitude, c.count, FE_UPWARD));
     }
   }
+}
+
+// Where the estimate of the leading power is one short (just above a power of ten), where
+// the binary exponent changes (around a power of two), and where the digits round up into the
+// next power: every count, since each takes its own cut of the digit blocks.
+TEST(RoundDecimalDigitsTest, AroundPowersOfTenAndOfTwo) {
+  std::vector<long double> centres;
+  for (int e = -45; e <= 22; ++e) centres.push_back(std::pow(10.0L, e));
+  for (int n = -150; n <= 72; ++n) centres.push_back(std::ldexp(1.0L, n));
+  // Two-digit decimals just below a power of ten, rounding up into it.
+  for (int e = -30; e <= 2; ++e) centres.push_back(9.95L * std::pow(10.0L, e));
+  int done = 0;
+  for (const long double centre : centres) {
+    long double magnitude = centre;
+    for (int step = 0; step < 3; ++step) magnitude = std::nextafter(magnitude, 0.0L);
+    for (int step = 0; step < 7; ++step, magnitude = std::nextafter(magnitude, 1e30L)) {
+      for (int count = 1; count <= 21; ++count) {
+        if (Rounded(magnitude, count, DigitRounding::kUp) == "outside") continue;
+        ++done;
+        SCOPED_TRACE(Printed(magnitude, 30, FE_TONEAREST) + " to " + std::to_string(count));
+        EXPECT_EQ(Rounded(magnitude, count, DigitRounding::kUp),
+                  Printed(magnitude, count, FE_UPWARD));
+        EXPECT_EQ(Rounded(magnitude, count, DigitRounding::kNearestEven),
+                  Printed(magnitude, count, FE_TONEAREST));
+        char digits[21];
+        EXPECT_EQ(RoundDecimalDigits(magnitude, count, DigitRounding::kNearestEven, digits)->exact,
+                  HasShortDecimal(magnitude, count));
+      }
+    }
+  }
+  EXPECT_GT(done, 40000);
 }
 
 TEST(RoundDecimalDigitsTest, LeavesTheRestToTheCLibrary) {

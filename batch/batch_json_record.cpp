@@ -38,7 +38,7 @@ char* PutRoot(char* at, const RootRow& root, JsonNumbers numbers, bool padded) {
   at = root.radius.empty() ? Put(at, "null") : PutValue(at, root.radius, numbers, padded);
   at = PutInteger(Put(at, ",\"multiplicity\":"), root.multiplicity);
   at = Put(Put(Put(at, ",\"test\":\""), root.test), "\",\"method\":\"");
-  return Put(Put(at, root.method), "\"}");
+  return Put(PutShort(at, root.method), "\"}");
 }
 
 // The names, punctuation and quotes of a root (73 characters with "null" and quoted numbers),

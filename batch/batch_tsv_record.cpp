@@ -65,7 +65,7 @@ char* PutRootFields(char* at, int number, const RootRow& root, bool padded) {
   at = Put(root.radius.empty() ? Put(at, "inf") : put(at, root.radius), '\t');
   at = Put(PutInteger(at, root.multiplicity), '\t');
   at = Put(Put(at, root.test), '\t');
-  return Put(Put(Put(at, root.method), '\t'), '\n');
+  return Put(Put(PutShort(at, root.method), '\t'), '\n');
 }
 
 std::size_t RowMost(const RootRow& root) {
@@ -102,7 +102,7 @@ void TsvRecordWriter::AppendRows(std::string& text, const RecordPlace& place,
   AppendBounded(text, most, [&](char* at) {
     const std::string_view first(text.data() + start, prefix);
     for (int k = 0; k < answer.count; ++k) {
-      if (k > 0) at = Put(at, first);
+      if (k > 0) at = PutShort(at, first);
       at = PutRootFields(at, k + 1, answer.roots[k], answer.padded);
     }
     return at;

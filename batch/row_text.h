@@ -24,6 +24,23 @@ inline char* Put(char* at, char c) {
   return at + 1;
 }
 
+// A text of a few characters, as a method's tag or a row's place mostly are, copied as two
+// overlapping words where it fits them: no call, and no byte read outside the text.
+inline char* PutShort(char* at, std::string_view text) {
+  const std::size_t n = text.size();
+  const char* const from = text.data();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + n - 4, from + n - 4, 4);
+  } else {
+    std::memcpy(at, from, n);
+  }
+  return at + n;
+}
+
 // What a padded field's copy takes, at least: the text it comes from and the room it goes to.
 constexpr std::size_t kPaddedFieldBytes = 32;
 

@@ -28,10 +28,12 @@ inline void Store(std::uint64_t word, char* at) { std::memcpy(at, &word, sizeof 
 
 // The digits with a point before the one at index point (0 to 21): point digits, '.', the
 // rest. Digits past count are '0' here, so an integer part longer than the digits is filled.
-inline void PutWithPoint(const DigitWords& digits, int point, char* at) {
+// Only the words the text reaches are stored: one for a radius.
+inline void PutWithPoint(const DigitWords& digits, int count, int point, char* at) {
   constexpr std::uint64_t kPoints = EveryByte('.');
+  const int words = ((count > point ? count : point) + kDigitWordBytes) / kDigitWordBytes;
   std::uint64_t previous = 0;
-  for (int i = 0; i < kDigitWordCount; ++i) {
+  for (int i = 0; i < words; ++i) {
     const std::uint64_t word = digits.word[i];
     // The same digits one place further on, for the bytes after the point.
     const std::uint64_t moved = word << 8 | previous >> 56;
@@ -103,7 +105,7 @@ inline std::size_t LayOutDecimal(bool negative, const DigitWords& digits, int co
   }
   if (exponent < layout_detail::kLowestFixedExponent ||
       exponent > layout_detail::kHighestFixedExponent) {
-    layout_detail::PutWithPoint(filled, 1, at);
+    layout_detail::PutWithPoint(filled, count, 1, at);
     const int length = count > 1 ? count + 1 : 1;
     at[length] = 'e';
     return static_cast<std::size_t>(layout_detail::PutExponent(exponent, at + length + 1) - out);
@@ -115,7 +117,7 @@ inline std::size_t LayOutDecimal(bool negative, const DigitWords& digits, int co
     length = lead + count;
   } else {
     const int integerDigits = exponent + 1;
-    layout_detail::PutWithPoint(filled, integerDigits, at);
+    layout_detail::PutWithPoint(filled, count, integerDigits, at);
     length = count > integerDigits ? count + 1 : integerDigits;
   }
   at[length] = '\0';

@@ -62,7 +62,14 @@ std::size_t FormatRoundTripDigits(long double value, char* out) {
 }
 
 long double RoundTripDigitsError(const long double& value) {
-  return HasShortDecimal(PartsOf(value), kRoundTripDigits) ? 0 : InexactError(value);
+  const BinaryParts parts = PartsOf(value);
+  // Past this many factors 5 in the exact decimal, its digits are more than 21 whatever the
+  // significand (5^32 > 10^22): most values, told without the full count.
+  constexpr int kMostFives = 31;
+  const bool manyFives =
+      parts.significand != 0 && parts.exponent + __builtin_ctzll(parts.significand) < -kMostFives;
+  if (manyFives || !HasShortDecimal(parts, kRoundTripDigits)) return InexactError(value);
+  return 0;
 }
 
 }  // namespace tornal

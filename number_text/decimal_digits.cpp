@@ -2,10 +2,10 @@
 // integer, p = count - 1 - E. m·10^p is exact in five 64-bit limbs for p up to
 // kMaxPowerOfTen, and the shift by k keeps the bits that decide the rounding. E is
 // floor(log10(magnitude)), found from the binary exponent up to one, and corrected when the
-// digits come out one too many or one too few.
+// digits come out one too many or one too few. The powers whose 5^p fits a word take one
+// product instead (one_product_digits.h): the many limbs are for the rest.
 #include "number_text/decimal_digits.h"
 
-#include <climits>
 #include <cstdint>
 #include <cstring>
 

@@ -63,13 +63,16 @@ void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
 }
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
+// inPlace: it settled where e was taken.
 template <typename T>
-bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& finite) {
+bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& finite,
+             bool& inPlace) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
   finite = std::isfinite(residual) && std::isfinite(e.scale);
   if (!finite) return false;
-  if (residual <= kNoiseRoundings * u * e.scale) return true;
+  inPlace = residual <= kNoiseRoundings * u * e.scale;
+  if (inPlace) return true;
   const T dd = e.dr * e.dr + e.di * e.di;
   if (!(dd > 0)) return false;
   const T nr = (e.pr * e.dr + e.pi * e.di) / dd;
@@ -98,6 +101,7 @@ template <typename T>
 bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>& z) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   bool settled[kMaxDegree] = {};
+  bool inPlace[kMaxDegree] = {};
   int left = degree;
   int which[kMaxDegree] = {};
   HornerValue<T> e[kMaxDegree];
@@ -111,14 +115,18 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
     for (int w = 0; w < count; ++w) {
       const int i = which[w];
       bool finite = true;
-      settled[i] = Correct(e[i], degree, z, i, finite);
+      settled[i] = Correct(e[i], degree, z, i, finite, inPlace[i]);
       if (!finite) return false;
       if (settled[i]) --left;
     }
   }
   if (left > 0) return false;
-  for (int i = 0; i < degree; ++i) which[i] = i;
-  EvaluateAll(coef, degree, z, which, degree, e);
+  // A root the noise settled has its value where it was evaluated: the reach takes that.
+  int count = 0;
+  for (int i = 0; i < degree; ++i) {
+    if (!inPlace[i]) which[count++] = i;
+  }
+  if (count > 0) EvaluateAll(coef, degree, z, which, count, e);
   for (int i = 0; i < degree; ++i) {
     const T residual = Modulus(e[i].pr, e[i].pi) + kNoiseRoundings * u * e[i].scale;
     z.reach[i] = degree * residual / Modulus(e[i].dr, e[i].di);

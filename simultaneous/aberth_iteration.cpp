@@ -43,6 +43,7 @@ void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
   using Pack = typename Lanes<T>::Pack;
   constexpr int w = Lanes<T>::kWidth;
   int j = 0;
+  Pack accR{}, accI{};
   for (; j + w <= n; j += w) {
     Pack re, im;
     std::memcpy(&re, z.re + j, sizeof re);
@@ -50,16 +51,20 @@ void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
     const Pack xr = z.re[i] - re;
     const Pack xi = z.im[i] - im;
     const Pack s = xr * xr + xi * xi;
-    Pack qr = s > 0 ? xr / s : Pack{};
-    Pack qi = s > 0 ? xi / s : Pack{};
-    for (int l = 0; l < w; ++l) sr += Lane<T>(qr, l), si -= Lane<T>(qi, l);
+    const Pack r = s > 0 ? 1 / s : Pack{};
+    accR += xr * r;
+    accI += xi * r;
   }
   for (; j < n; ++j) {
     const T xr = z.re[i] - z.re[j];
     const T xi = z.im[i] - z.im[j];
     const T s = xr * xr + xi * xi;
-    if (s > 0) sr += xr / s, si -= xi / s;
+    if (s > 0) {
+      const T r = 1 / s;
+      sr += xr * r, si -= xi * r;
+    }
   }
+  for (int l = 0; l < w; ++l) sr += Lane<T>(accR, l), si -= Lane<T>(accI, l);
 }
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
@@ -75,16 +80,18 @@ bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& 
   if (inPlace) return true;
   const T dd = e.dr * e.dr + e.di * e.di;
   if (!(dd > 0)) return false;
-  const T nr = (e.pr * e.dr + e.pi * e.di) / dd;
-  const T ni = (e.pi * e.dr - e.pr * e.di) / dd;
+  const T rd = 1 / dd;
+  const T nr = (e.pr * e.dr + e.pi * e.di) * rd;
+  const T ni = (e.pi * e.dr - e.pr * e.di) * rd;
   T sr = 0, si = 0;
   PairSum(z, n, i, sr, si);
   // delta = N/(1 − N·S)
   const T qr = 1 - (nr * sr - ni * si);
   const T qi = -(nr * si + ni * sr);
   const T qq = qr * qr + qi * qi;
-  const T deltaR = qq > 0 ? (nr * qr + ni * qi) / qq : nr;
-  const T deltaI = qq > 0 ? (ni * qr - nr * qi) / qq : ni;
+  const T rq = 1 / qq;
+  const T deltaR = qq > 0 ? (nr * qr + ni * qi) * rq : nr;
+  const T deltaI = qq > 0 ? (ni * qr - nr * qi) * rq : ni;
   const T re = z.re[i] - deltaR;
   const T im = z.im[i] - deltaI;
   finite = std::isfinite(re) && std::isfinite(im);

@@ -21,18 +21,31 @@ constexpr int kLastBitsRoundings = 4;
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
                  HornerValue<T>* e) {
-  constexpr int lanes = kHornerLanes<T>;
-  for (int first = 0; first < count; first += lanes) {
-    const int size = std::min(lanes, count - first);
-    T re[lanes], im[lanes], abs[lanes];
-    for (int l = 0; l < size; ++l) {
-      const int i = which[first + l];
-      re[l] = z.re[i], im[l] = z.im[i], abs[l] = Modulus(re[l], im[l]);
-    }
-    HornerValue<T> out[lanes];
-    HornerLanes(coef, n, re, im, abs, size, out);
-    for (int l = 0; l < size; ++l) e[which[first + l]] = out[l];
+  constexpr int w = Lanes<T>::kWidth;
+  constexpr int kPad = 3 * w;
+  T re[kMaxDegree + kPad], im[kMaxDegree + kPad], abs[kMaxDegree + kPad];
+  for (int l = 0; l < count; ++l) {
+    const int i = which[l];
+    re[l] = z.re[i], im[l] = z.im[i], abs[l] = Modulus(re[l], im[l]);
   }
+  for (int l = count; l < count + kPad; ++l) {
+    re[l] = re[count - 1], im[l] = im[count - 1], abs[l] = abs[count - 1];
+  }
+  HornerValue<T> out[kMaxDegree + kPad];
+  for (int first = 0; first < count;) {
+    const int left = count - first;
+    if (left > 2 * w) {
+      horner_detail::HornerPacks<3>(coef, n, re + first, im + first, abs + first, out + first);
+      first += 3 * w;
+    } else if (left > w) {
+      horner_detail::HornerPacks<2>(coef, n, re + first, im + first, abs + first, out + first);
+      first += 2 * w;
+    } else {
+      horner_detail::HornerPacks<1>(coef, n, re + first, im + first, abs + first, out + first);
+      first += w;
+    }
+  }
+  for (int l = 0; l < count; ++l) e[which[l]] = out[l];
 }
 
 // S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,

@@ -12,10 +12,10 @@ namespace {
 // Turns each circle's points off the real axis and away from the previous circle's.
 constexpr long double kTurn = 0.7L;
 // Keeps a circle's radius, and the squares the iteration forms from it, finite and normal.
-constexpr long double kLargestLogRadius = 8000;
+constexpr double kLargestLogRadius = 8000;
 
 // Below this |log2| a radius is a normal double.
-constexpr long double kDoubleLogRange = 1000;
+constexpr double kDoubleLogRange = 1000;
 
 // A point of the unit circle, in double: the iteration takes its starts in double, so much of
 // the angle is all it can use.
@@ -51,16 +51,16 @@ constexpr UnitRoots MakeUnitRoots() {
 constexpr UnitRoots kUnitRoots = MakeUnitRoots();
 constexpr Unit kTurnUnit = UnitAt(kTurn);
 
-// log2|c|, in double where |c| is a normal double: the polygon wants the orders of the
-// moduli, not their last bits.
-long double LogMagnitude(long double c) {
+// log2|c| to double precision, from c in double where |c| is a normal double: the polygon
+// wants the orders of the moduli, not their last bits.
+double LogMagnitude(long double c) {
   const double d = static_cast<double>(std::fabs(c));
-  return std::isnormal(d) ? std::log2(d) : std::log2(std::fabs(c));
+  return std::isnormal(d) ? std::log2(d) : static_cast<double>(std::log2(std::fabs(c)));
 }
 
 // 2^e, in double where that is a normal double.
-long double Power(long double e) {
-  return std::fabs(e) < kDoubleLogRange ? std::exp2(static_cast<double>(e)) : std::exp2(e);
+long double Power(double e) {
+  return std::fabs(e) < kDoubleLogRange ? std::exp2(e) : std::exp2(static_cast<long double>(e));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
   const int n = P.degree;
   int low = 0;
   while (P.coef[low] == 0) z[low++] = {0, 0};
-  long double logs[kCoefficientSlots];
+  double logs[kCoefficientSlots];
   int hull[kCoefficientSlots];
   int size = 0;
   for (int k = low; k <= n; ++k) {
@@ -93,7 +93,7 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
     const int k1 = hull[e];
     const int k2 = hull[e + 1];
     const int m = k2 - k1;
-    long double slope = (logs[k1] - logs[k2]) / m;
+    double slope = (logs[k1] - logs[k2]) / m;
     if (slope > kLargestLogRadius) slope = kLargestLogRadius;
     if (slope < -kLargestLogRadius) slope = -kLargestLogRadius;
     const long double radius = Power(slope);

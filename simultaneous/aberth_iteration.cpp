@@ -93,18 +93,33 @@ bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& 
   if (inPlace) return true;
   const T dd = e.dr * e.dr + e.di * e.di;
   if (!(dd > 0)) return false;
-  const T rd = 1 / dd;
-  const T nr = (e.pr * e.dr + e.pi * e.di) * rd;
-  const T ni = (e.pi * e.dr - e.pr * e.di) * rd;
+  // delta = N/(1 − N·S) = 1/(G − S), G = 1/N = P'/P, had before S: the sum's wait is then
+  // one reciprocal only.
+  const T pp = e.pr * e.pr + e.pi * e.pi;
+  const T rp = 1 / pp;
+  const T gr = (e.dr * e.pr + e.di * e.pi) * rp;
+  const T gi = (e.di * e.pr - e.dr * e.pi) * rp;
   T sr = 0, si = 0;
   PairSum(z, n, i, sr, si);
-  // delta = N/(1 − N·S)
-  const T qr = 1 - (nr * sr - ni * si);
-  const T qi = -(nr * si + ni * sr);
+  const T qr = gr - sr;
+  const T qi = gi - si;
   const T qq = qr * qr + qi * qi;
-  const T rq = 1 / qq;
-  const T deltaR = qq > 0 ? (nr * qr + ni * qi) * rq : nr;
-  const T deltaI = qq > 0 ? (ni * qr - nr * qi) * rq : ni;
+  T deltaR, deltaI;
+  if (qq > 0 && std::isfinite(qq)) {
+    const T rq = 1 / qq;
+    deltaR = qr * rq, deltaI = -qi * rq;
+  } else {
+    // G out of range, or S = G: N/(1 − N·S) as it stands, N where that has no quotient.
+    const T rd = 1 / dd;
+    const T nr = (e.pr * e.dr + e.pi * e.di) * rd;
+    const T ni = (e.pi * e.dr - e.pr * e.di) * rd;
+    const T mr = 1 - (nr * sr - ni * si);
+    const T mi = -(nr * si + ni * sr);
+    const T mm = mr * mr + mi * mi;
+    const T rm = 1 / mm;
+    deltaR = mm > 0 ? (nr * mr + ni * mi) * rm : nr;
+    deltaI = mm > 0 ? (ni * mr - nr * mi) * rm : ni;
+  }
   const T re = z.re[i] - deltaR;
   const T im = z.im[i] - deltaI;
   finite = std::isfinite(re) && std::isfinite(im);

@@ -17,10 +17,14 @@ constexpr int kNoiseRoundings = 8;
 // A correction below this many roundings of |z| changes the last bits only.
 constexpr int kLastBitsRoundings = 4;
 
-// e[i] for every i in which[0..count).
+// Evaluations of a sweep: of root which[l] at l, with room for the padding of the packs.
+template <typename T>
+using Evaluations = HornerValue<T>[kMaxDegree + 3 * Lanes<T>::kWidth];
+
+// e[l] for root which[l], every l < count.
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
-                 HornerValue<T>* e) {
+                 Evaluations<T>& e) {
   constexpr int w = Lanes<T>::kWidth;
   constexpr int kPad = 3 * w;
   T re[kMaxDegree + kPad], im[kMaxDegree + kPad], abs[kMaxDegree + kPad];
@@ -31,21 +35,19 @@ void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* wh
   for (int l = count; l < count + kPad; ++l) {
     re[l] = re[count - 1], im[l] = im[count - 1], abs[l] = abs[count - 1];
   }
-  HornerValue<T> out[kMaxDegree + kPad];
   for (int first = 0; first < count;) {
     const int left = count - first;
     if (left > 2 * w) {
-      horner_detail::HornerPacks<3>(coef, n, re + first, im + first, abs + first, out + first);
+      horner_detail::HornerPacks<3>(coef, n, re + first, im + first, abs + first, e + first);
       first += 3 * w;
     } else if (left > w) {
-      horner_detail::HornerPacks<2>(coef, n, re + first, im + first, abs + first, out + first);
+      horner_detail::HornerPacks<2>(coef, n, re + first, im + first, abs + first, e + first);
       first += 2 * w;
     } else {
-      horner_detail::HornerPacks<1>(coef, n, re + first, im + first, abs + first, out + first);
+      horner_detail::HornerPacks<1>(coef, n, re + first, im + first, abs + first, e + first);
       first += w;
     }
   }
-  for (int l = 0; l < count; ++l) e[which[l]] = out[l];
 }
 
 // S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,
@@ -139,7 +141,9 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
   bool inPlace[kMaxDegree] = {};
   int left = degree;
   int which[kMaxDegree] = {};
-  HornerValue<T> e[kMaxDegree];
+  // The evaluation of each root the noise settled, at the value it keeps.
+  HornerValue<T> last[kMaxDegree];
+  Evaluations<T> e;
   for (int sweep = 0; sweep < maxSweeps && left > 0; ++sweep) {
     // A sweep moves z_i only at its own correction, so every P(z_i) can be had at its start.
     int count = 0;
@@ -150,21 +154,22 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
     for (int w = 0; w < count; ++w) {
       const int i = which[w];
       bool finite = true;
-      settled[i] = Correct(e[i], degree, z, i, finite, inPlace[i]);
+      settled[i] = Correct(e[w], degree, z, i, finite, inPlace[i]);
       if (!finite) return false;
+      if (inPlace[i]) last[i] = e[w];
       if (settled[i]) --left;
     }
   }
   if (left > 0) return false;
-  // A root the noise settled has its value where it was evaluated: the reach takes that.
   int count = 0;
   for (int i = 0; i < degree; ++i) {
     if (!inPlace[i]) which[count++] = i;
   }
   if (count > 0) EvaluateAll(coef, degree, z, which, count, e);
+  for (int w = 0; w < count; ++w) last[which[w]] = e[w];
   for (int i = 0; i < degree; ++i) {
-    const T residual = Modulus(e[i].pr, e[i].pi) + kNoiseRoundings * u * e[i].scale;
-    z.reach[i] = degree * residual / Modulus(e[i].dr, e[i].di);
+    const T residual = Modulus(last[i].pr, last[i].pi) + kNoiseRoundings * u * last[i].scale;
+    z.reach[i] = degree * residual / Modulus(last[i].dr, last[i].di);
   }
   return true;
 }

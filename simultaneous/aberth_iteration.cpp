@@ -17,16 +17,22 @@ constexpr int kNoiseRoundings = 8;
 // A correction below this many roundings of |z| changes the last bits only.
 constexpr int kLastBitsRoundings = 4;
 
+// Packs of points evaluated together: three where a pack holds two doubles, which keep the
+// pipes busy at low degree (the five roots of a quintic in one pass), one where the x87 holds
+// one chain.
+template <typename T>
+constexpr int kGroupPacks = Lanes<T>::kPacks > 1 ? 3 : 1;
+
 // Evaluations of a sweep: of root which[l] at l, with room for the padding of the packs.
 template <typename T>
-using Evaluations = HornerValue<T>[kMaxDegree + 3 * Lanes<T>::kWidth];
+using Evaluations = HornerValue<T>[kMaxDegree + kGroupPacks<T> * Lanes<T>::kWidth];
 
-// e[l] for root which[l], every l < count.
+// e[l] for root which[l], every l < count, the lanes past count padded with the last point.
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
                  Evaluations<T>& e) {
   constexpr int w = Lanes<T>::kWidth;
-  constexpr int kPad = 3 * w;
+  constexpr int kPad = kGroupPacks<T> * w;
   T re[kMaxDegree + kPad], im[kMaxDegree + kPad], abs[kMaxDegree + kPad];
   for (int l = 0; l < count; ++l) {
     const int i = which[l];
@@ -36,22 +42,23 @@ void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* wh
     re[l] = re[count - 1], im[l] = im[count - 1], abs[l] = abs[count - 1];
   }
   for (int first = 0; first < count;) {
-    const int left = count - first;
-    if (left > 2 * w) {
-      horner_detail::HornerPacks<3>(coef, n, re + first, im + first, abs + first, e + first);
-      first += 3 * w;
-    } else if (left > w) {
-      horner_detail::HornerPacks<2>(coef, n, re + first, im + first, abs + first, e + first);
-      first += 2 * w;
+    const int packs = std::min((count - first + w - 1) / w, kGroupPacks<T>);
+    const T* x = re + first;
+    const T* y = im + first;
+    const T* a = abs + first;
+    if (packs == 3) {
+      horner_detail::HornerPacks<kGroupPacks<T>>(coef, n, x, y, a, e + first);
+    } else if (packs == 2) {
+      horner_detail::HornerPacks<2>(coef, n, x, y, a, e + first);
     } else {
-      horner_detail::HornerPacks<1>(coef, n, re + first, im + first, abs + first, e + first);
-      first += w;
+      horner_detail::HornerPacks<1>(coef, n, x, y, a, e + first);
     }
+    first += packs * w;
   }
 }
 
-// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,
-// the sum one term at a time. z_j = z_i (j = i among them) has s = 0 and is left out; adding
+// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si: the quotients and their sums a pack at a time, the
+// odd one past the packs alone. z_j = z_i (j = i among them) has s = 0 and is left out; adding
 // a +0 for it instead is exact, the sums never being −0.
 template <typename T>
 void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {

@@ -60,40 +60,63 @@ void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* wh
 // S = Σ_{j≠i} 1/(z_i − z_j) into sr, si: the quotients and their sums a pack at a time, the
 // odd one past the packs alone. z_j = z_i (j = i among them) has s = 0 and is left out; adding
 // a +0 for it instead is exact, the sums never being −0.
+// The root corrected last, its value not yet stored: the next root's sum reads the others
+// from memory while that value is still being formed, and takes it last.
 template <typename T>
-void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
+struct Latest {
+  int root;  // -1 for none
+  T re, im;
+};
+
+template <typename T>
+void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, T& sr, T& si) {
   using Pack = typename Lanes<T>::Pack;
   constexpr int w = Lanes<T>::kWidth;
+  const T zr = z.re[i];
+  const T zi = z.im[i];
+  Pack lane{};
+  for (int l = 0; l < w; ++l) SetLane<T>(lane, l, static_cast<T>(l));
+  const T skip = static_cast<T>(latest.root);
   int j = 0;
   Pack accR{}, accI{};
   for (; j + w <= n; j += w) {
     Pack re, im;
     std::memcpy(&re, z.re + j, sizeof re);
     std::memcpy(&im, z.im + j, sizeof im);
-    const Pack xr = z.re[i] - re;
-    const Pack xi = z.im[i] - im;
+    // The latest root's lane takes z_i, which adds nothing.
+    const auto stale = lane + static_cast<T>(j) == skip;
+    const Pack xr = stale ? Pack{} : zr - re;
+    const Pack xi = stale ? Pack{} : zi - im;
     const Pack s = xr * xr + xi * xi;
     const Pack r = s > 0 ? 1 / s : Pack{};
     accR += xr * r;
     accI += xi * r;
   }
   for (; j < n; ++j) {
-    const T xr = z.re[i] - z.re[j];
-    const T xi = z.im[i] - z.im[j];
+    const T xr = zr - z.re[j];
+    const T xi = zi - z.im[j];
     const T s = xr * xr + xi * xi;
-    if (s > 0) {
+    if (s > 0 && j != latest.root) {
       const T r = 1 / s;
       sr += xr * r, si -= xi * r;
     }
   }
   for (int l = 0; l < w; ++l) sr += Lane<T>(accR, l), si -= Lane<T>(accI, l);
+  if (latest.root < 0) return;
+  const T xr = zr - latest.re;
+  const T xi = zi - latest.im;
+  const T s = xr * xr + xi * xi;
+  if (s > 0) {
+    const T r = 1 / s;
+    sr += xr * r, si -= xi * r;
+  }
 }
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
 // inPlace: it settled where e was taken.
 template <typename T>
-bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& finite,
-             bool& inPlace) {
+bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, Latest<T>& latest,
+             bool& finite, bool& inPlace) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
   finite = std::isfinite(residual) && std::isfinite(e.scale);
@@ -109,7 +132,10 @@ bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& 
   const T gr = (e.dr * e.pr + e.di * e.pi) * rp;
   const T gi = (e.di * e.pr - e.dr * e.pi) * rp;
   T sr = 0, si = 0;
-  PairSum(z, n, i, sr, si);
+  PairSum(z, n, i, latest, sr, si);
+  // Stored once the sum has read memory: the next root's sum finds it there.
+  if (latest.root >= 0) z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
+  latest.root = -1;
   const T qr = gr - sr;
   const T qi = gi - si;
   const T qq = qr * qr + qi * qi;
@@ -133,8 +159,7 @@ bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& 
   const T im = z.im[i] - deltaI;
   finite = std::isfinite(re) && std::isfinite(im);
   if (!finite) return false;
-  z.re[i] = re;
-  z.im[i] = im;
+  latest = {i, re, im};
   return std::fabs(deltaR) + std::fabs(deltaI) <=
          kLastBitsRoundings * u * (std::fabs(re) + std::fabs(im));
 }
@@ -158,14 +183,16 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
       if (!settled[i]) which[count++] = i;
     }
     EvaluateAll(coef, degree, z, which, count, e);
+    Latest<T> latest{-1, 0, 0};
     for (int w = 0; w < count; ++w) {
       const int i = which[w];
       bool finite = true;
-      settled[i] = Correct(e[w], degree, z, i, finite, inPlace[i]);
+      settled[i] = Correct(e[w], degree, z, i, latest, finite, inPlace[i]);
       if (!finite) return false;
       if (inPlace[i]) last[i] = e[w];
       if (settled[i]) --left;
     }
+    if (latest.root >= 0) z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
   }
   if (left > 0) return false;
   int count = 0;

@@ -12,21 +12,55 @@ namespace {
 // Turns each circle's points off the real axis and away from the previous circle's.
 constexpr long double kTurn = 0.7L;
 // Keeps a circle's radius, and the squares the iteration forms from it, finite and normal.
-constexpr long double kLargestLogRadius = 8000;
+constexpr double kLargestLogRadius = 8000;
 
 // Below this |log2| a radius is a normal double.
-constexpr long double kDoubleLogRange = 1000;
+constexpr double kDoubleLogRange = 1000;
 
-// log2|c|, in double where |c| is a normal double: the polygon wants the orders of the
-// moduli, not their last bits.
-long double LogMagnitude(long double c) {
+// A point of the unit circle, in double: the iteration takes its starts in double, so much of
+// the angle is all it can use.
+struct Unit {
+  double re, im;
+};
+
+Unit Times(Unit a, Unit b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+
+// e^{i·angle} by the series, for the constants below (|angle| <= 2π, whose largest term is
+// below 100: the sums keep the double's bits).
+constexpr Unit UnitAt(long double angle) {
+  long double sum[4] = {};  // the terms of k ≡ 0, 1, 2, 3 mod 4
+  long double term = 1;
+  for (int k = 0; k < 64; ++k) {
+    sum[k % 4] += term;
+    term = term * angle / (k + 1);
+  }
+  return {static_cast<double>(sum[0] - sum[2]), static_cast<double>(sum[1] - sum[3])};
+}
+
+struct UnitRoots {
+  Unit first[kMaxDegree + 1];  // e^{2πi/m} at m
+};
+
+constexpr UnitRoots MakeUnitRoots() {
+  UnitRoots roots{};
+  for (int m = 1; m <= kMaxDegree; ++m) roots.first[m] = UnitAt(kTwoPi / m);
+  return roots;
+}
+
+// The circles' points follow each other by products with these: no sine or cosine at run time.
+constexpr UnitRoots kUnitRoots = MakeUnitRoots();
+constexpr Unit kTurnUnit = UnitAt(kTurn);
+
+// log2|c| to double precision, from c in double where |c| is a normal double: the polygon
+// wants the orders of the moduli, not their last bits.
+double LogMagnitude(long double c) {
   const double d = static_cast<double>(std::fabs(c));
-  return std::isnormal(d) ? std::log2(d) : std::log2(std::fabs(c));
+  return std::isnormal(d) ? std::log2(d) : static_cast<double>(std::log2(std::fabs(c)));
 }
 
 // 2^e, in double where that is a normal double.
-long double Power(long double e) {
-  return std::fabs(e) < kDoubleLogRange ? std::exp2(static_cast<double>(e)) : std::exp2(e);
+long double Power(double e) {
+  return std::fabs(e) < kDoubleLogRange ? std::exp2(e) : std::exp2(static_cast<long double>(e));
 }
 
 }  // namespace
@@ -35,7 +69,7 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
   const int n = P.degree;
   int low = 0;
   while (P.coef[low] == 0) z[low++] = {0, 0};
-  long double logs[kCoefficientSlots];
+  double logs[kCoefficientSlots];
   int hull[kCoefficientSlots];
   int size = 0;
   for (int k = low; k <= n; ++k) {
@@ -52,18 +86,22 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
     hull[size++] = k;
   }
   int at = low;
+  // e^{i(2πk/n + kTurn)}, the turn of the circle that starts at k.
+  Unit turn = kTurnUnit;
+  int turnedTo = 0;
   for (int e = 0; e + 1 < size; ++e) {
     const int k1 = hull[e];
     const int k2 = hull[e + 1];
     const int m = k2 - k1;
-    long double slope = (logs[k1] - logs[k2]) / m;
+    double slope = (logs[k1] - logs[k2]) / m;
     if (slope > kLargestLogRadius) slope = kLargestLogRadius;
     if (slope < -kLargestLogRadius) slope = -kLargestLogRadius;
     const long double radius = Power(slope);
+    for (; turnedTo < k1; ++turnedTo) turn = Times(turn, kUnitRoots.first[n]);
+    Unit point = turn;
     for (int j = 0; j < m; ++j) {
-      // The iteration takes its starts in double: so much of the angle is all it can use.
-      const double angle = static_cast<double>(kTwoPi * j / m + kTwoPi * k1 / n + kTurn);
-      z[at++] = {radius * std::cos(angle), radius * std::sin(angle)};
+      z[at++] = {radius * point.re, radius * point.im};
+      point = Times(point, kUnitRoots.first[m]);
     }
   }
 }

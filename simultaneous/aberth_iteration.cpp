@@ -17,77 +17,149 @@ constexpr int kNoiseRoundings = 8;
 // A correction below this many roundings of |z| changes the last bits only.
 constexpr int kLastBitsRoundings = 4;
 
-// e[i] for every i in which[0..count).
+// Packs of points evaluated together: three where a pack holds two doubles, which keep the
+// pipes busy at low degree (the five roots of a quintic in one pass), one where the x87 holds
+// one chain.
+template <typename T>
+constexpr int kGroupPacks = Lanes<T>::kPacks > 1 ? 3 : 1;
+
+// Evaluations of a sweep: of root which[l] at l, with room for the padding of the packs.
+template <typename T>
+using Evaluations = HornerValue<T>[kMaxDegree + kGroupPacks<T> * Lanes<T>::kWidth];
+
+// e[l] for root which[l], every l < count, the lanes past count padded with the last point.
 template <typename T>
 void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* which, int count,
-                 HornerValue<T>* e) {
-  constexpr int lanes = kHornerLanes<T>;
-  for (int first = 0; first < count; first += lanes) {
-    const int size = std::min(lanes, count - first);
-    T re[lanes], im[lanes], abs[lanes];
-    for (int l = 0; l < size; ++l) {
-      const int i = which[first + l];
-      re[l] = z.re[i], im[l] = z.im[i], abs[l] = Modulus(re[l], im[l]);
+                 Evaluations<T>& e) {
+  constexpr int w = Lanes<T>::kWidth;
+  constexpr int kPad = kGroupPacks<T> * w;
+  T re[kMaxDegree + kPad], im[kMaxDegree + kPad], abs[kMaxDegree + kPad];
+  for (int l = 0; l < count; ++l) {
+    const int i = which[l];
+    re[l] = z.re[i], im[l] = z.im[i], abs[l] = Modulus(re[l], im[l]);
+  }
+  for (int l = count; l < count + kPad; ++l) {
+    re[l] = re[count - 1], im[l] = im[count - 1], abs[l] = abs[count - 1];
+  }
+  for (int first = 0; first < count;) {
+    const int packs = std::min((count - first + w - 1) / w, kGroupPacks<T>);
+    const T* x = re + first;
+    const T* y = im + first;
+    const T* a = abs + first;
+    if (packs == 3) {
+      horner_detail::HornerPacks<kGroupPacks<T>>(coef, n, x, y, a, e + first);
+    } else if (packs == 2) {
+      horner_detail::HornerPacks<2>(coef, n, x, y, a, e + first);
+    } else {
+      horner_detail::HornerPacks<1>(coef, n, x, y, a, e + first);
     }
-    HornerValue<T> out[lanes];
-    HornerLanes(coef, n, re, im, abs, size, out);
-    for (int l = 0; l < size; ++l) e[which[first + l]] = out[l];
+    first += packs * w;
   }
 }
 
-// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si, added in j's order: the quotients a pack at a time,
-// the sum one term at a time. z_j = z_i (j = i among them) has s = 0 and is left out; adding
+// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si: the quotients and their sums a pack at a time, the
+// odd one past the packs alone. z_j = z_i (j = i among them) has s = 0 and is left out; adding
 // a +0 for it instead is exact, the sums never being −0.
+// The root corrected last, its value not yet stored: the next root's sum reads the others
+// from memory while that value is still being formed, and takes it last.
 template <typename T>
-void PairSum(const Approximations<T>& z, int n, int i, T& sr, T& si) {
+struct Latest {
+  int root;  // -1 for none
+  T re, im;
+};
+
+template <typename T>
+void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, T& sr, T& si) {
   using Pack = typename Lanes<T>::Pack;
   constexpr int w = Lanes<T>::kWidth;
+  const T zr = z.re[i];
+  const T zi = z.im[i];
+  Pack lane{};
+  for (int l = 0; l < w; ++l) SetLane<T>(lane, l, static_cast<T>(l));
+  const T skip = static_cast<T>(latest.root);
   int j = 0;
+  Pack accR{}, accI{};
   for (; j + w <= n; j += w) {
     Pack re, im;
     std::memcpy(&re, z.re + j, sizeof re);
     std::memcpy(&im, z.im + j, sizeof im);
-    const Pack xr = z.re[i] - re;
-    const Pack xi = z.im[i] - im;
+    // The latest root's lane takes z_i, which adds nothing.
+    const auto stale = lane + static_cast<T>(j) == skip;
+    const Pack xr = stale ? Pack{} : zr - re;
+    const Pack xi = stale ? Pack{} : zi - im;
     const Pack s = xr * xr + xi * xi;
-    Pack qr = s > 0 ? xr / s : Pack{};
-    Pack qi = s > 0 ? xi / s : Pack{};
-    for (int l = 0; l < w; ++l) sr += Lane<T>(qr, l), si -= Lane<T>(qi, l);
+    const Pack r = s > 0 ? 1 / s : Pack{};
+    accR += xr * r;
+    accI += xi * r;
   }
   for (; j < n; ++j) {
-    const T xr = z.re[i] - z.re[j];
-    const T xi = z.im[i] - z.im[j];
+    const T xr = zr - z.re[j];
+    const T xi = zi - z.im[j];
     const T s = xr * xr + xi * xi;
-    if (s > 0) sr += xr / s, si -= xi / s;
+    if (s > 0 && j != latest.root) {
+      const T r = 1 / s;
+      sr += xr * r, si -= xi * r;
+    }
+  }
+  for (int l = 0; l < w; ++l) sr += Lane<T>(accR, l), si -= Lane<T>(accI, l);
+  if (latest.root < 0) return;
+  const T xr = zr - latest.re;
+  const T xi = zi - latest.im;
+  const T s = xr * xr + xi * xi;
+  if (s > 0) {
+    const T r = 1 / s;
+    sr += xr * r, si -= xi * r;
   }
 }
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
+// inPlace: it settled where e was taken.
 template <typename T>
-bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, bool& finite) {
+bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, Latest<T>& latest,
+             bool& finite, bool& inPlace) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
   finite = std::isfinite(residual) && std::isfinite(e.scale);
   if (!finite) return false;
-  if (residual <= kNoiseRoundings * u * e.scale) return true;
+  inPlace = residual <= kNoiseRoundings * u * e.scale;
+  if (inPlace) return true;
   const T dd = e.dr * e.dr + e.di * e.di;
   if (!(dd > 0)) return false;
-  const T nr = (e.pr * e.dr + e.pi * e.di) / dd;
-  const T ni = (e.pi * e.dr - e.pr * e.di) / dd;
+  // delta = N/(1 − N·S) = 1/(G − S), G = 1/N = P'/P, had before S: the sum's wait is then
+  // one reciprocal only.
+  const T pp = e.pr * e.pr + e.pi * e.pi;
+  const T rp = 1 / pp;
+  const T gr = (e.dr * e.pr + e.di * e.pi) * rp;
+  const T gi = (e.di * e.pr - e.dr * e.pi) * rp;
   T sr = 0, si = 0;
-  PairSum(z, n, i, sr, si);
-  // delta = N/(1 − N·S)
-  const T qr = 1 - (nr * sr - ni * si);
-  const T qi = -(nr * si + ni * sr);
+  PairSum(z, n, i, latest, sr, si);
+  // Stored once the sum has read memory: the next root's sum finds it there.
+  if (latest.root >= 0) z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
+  latest.root = -1;
+  const T qr = gr - sr;
+  const T qi = gi - si;
   const T qq = qr * qr + qi * qi;
-  const T deltaR = qq > 0 ? (nr * qr + ni * qi) / qq : nr;
-  const T deltaI = qq > 0 ? (ni * qr - nr * qi) / qq : ni;
+  T deltaR, deltaI;
+  if (qq > 0 && std::isfinite(qq)) {
+    const T rq = 1 / qq;
+    deltaR = qr * rq, deltaI = -qi * rq;
+  } else {
+    // G out of range, or S = G: N/(1 − N·S) as it stands, N where that has no quotient.
+    const T rd = 1 / dd;
+    const T nr = (e.pr * e.dr + e.pi * e.di) * rd;
+    const T ni = (e.pi * e.dr - e.pr * e.di) * rd;
+    const T mr = 1 - (nr * sr - ni * si);
+    const T mi = -(nr * si + ni * sr);
+    const T mm = mr * mr + mi * mi;
+    const T rm = 1 / mm;
+    deltaR = mm > 0 ? (nr * mr + ni * mi) * rm : nr;
+    deltaI = mm > 0 ? (ni * mr - nr * mi) * rm : ni;
+  }
   const T re = z.re[i] - deltaR;
   const T im = z.im[i] - deltaI;
   finite = std::isfinite(re) && std::isfinite(im);
   if (!finite) return false;
-  z.re[i] = re;
-  z.im[i] = im;
+  latest = {i, re, im};
   return std::fabs(deltaR) + std::fabs(deltaI) <=
          kLastBitsRoundings * u * (std::fabs(re) + std::fabs(im));
 }
@@ -98,9 +170,12 @@ template <typename T>
 bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>& z) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   bool settled[kMaxDegree] = {};
+  bool inPlace[kMaxDegree] = {};
   int left = degree;
   int which[kMaxDegree] = {};
-  HornerValue<T> e[kMaxDegree];
+  // The evaluation of each root the noise settled, at the value it keeps.
+  HornerValue<T> last[kMaxDegree];
+  Evaluations<T> e;
   for (int sweep = 0; sweep < maxSweeps && left > 0; ++sweep) {
     // A sweep moves z_i only at its own correction, so every P(z_i) can be had at its start.
     int count = 0;
@@ -108,20 +183,27 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
       if (!settled[i]) which[count++] = i;
     }
     EvaluateAll(coef, degree, z, which, count, e);
+    Latest<T> latest{-1, 0, 0};
     for (int w = 0; w < count; ++w) {
       const int i = which[w];
       bool finite = true;
-      settled[i] = Correct(e[i], degree, z, i, finite);
+      settled[i] = Correct(e[w], degree, z, i, latest, finite, inPlace[i]);
       if (!finite) return false;
+      if (inPlace[i]) last[i] = e[w];
       if (settled[i]) --left;
     }
+    if (latest.root >= 0) z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
   }
   if (left > 0) return false;
-  for (int i = 0; i < degree; ++i) which[i] = i;
-  EvaluateAll(coef, degree, z, which, degree, e);
+  int count = 0;
   for (int i = 0; i < degree; ++i) {
-    const T residual = Modulus(e[i].pr, e[i].pi) + kNoiseRoundings * u * e[i].scale;
-    z.reach[i] = degree * residual / Modulus(e[i].dr, e[i].di);
+    if (!inPlace[i]) which[count++] = i;
+  }
+  if (count > 0) EvaluateAll(coef, degree, z, which, count, e);
+  for (int w = 0; w < count; ++w) last[which[w]] = e[w];
+  for (int i = 0; i < degree; ++i) {
+    const T residual = Modulus(last[i].pr, last[i].pi) + kNoiseRoundings * u * last[i].scale;
+    z.reach[i] = degree * residual / Modulus(last[i].dr, last[i].di);
   }
   return true;
 }

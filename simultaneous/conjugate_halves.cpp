@@ -4,6 +4,7 @@
 // cannot tell it from one.
 #include "simultaneous/conjugate_halves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tornal {
@@ -12,12 +13,13 @@ namespace {
 enum class Half : signed char { kLower = -1, kReal = 0, kUpper = 1 };
 
 // The value of half `side` nearest the axis for its reach, -1 where there is none.
-int NearestTheAxis(const Approximations<long double>& a, const Half* half, Half side) {
+template <typename T>
+int NearestTheAxis(const Approximations<T>& a, const Half* half, Half side) {
   int nearest = -1;
   long double best = 0;
   for (int i = 0; i < a.count; ++i) {
     if (half[i] != side) continue;
-    const long double closeness = std::fabs(a.im[i]) / a.reach[i];
+    const long double closeness = std::fabs(static_cast<long double>(a.im[i])) / a.reach[i];
     if (nearest < 0 || closeness < best) nearest = i, best = closeness;
   }
   return nearest;
@@ -25,15 +27,18 @@ int NearestTheAxis(const Approximations<long double>& a, const Half* half, Half 
 
 }  // namespace
 
-void ConjugateHalves(const Approximations<long double>& a, Complex* z) {
+template <typename T>
+void ConjugateHalves(const Approximations<T>& a, Complex* z) {
   Half half[kMaxDegree];
   int upper = 0;
   int lower = 0;
   for (int i = 0; i < a.count; ++i) {
-    const bool real = !(std::fabs(a.im[i]) > a.reach[i]);
-    half[i] = real ? Half::kReal : a.im[i] > 0 ? Half::kUpper : Half::kLower;
-    upper += half[i] == Half::kUpper;
-    lower += half[i] == Half::kLower;
+    // Without branches: which half a value is in follows no pattern.
+    const bool complex = std::fabs(a.im[i]) > a.reach[i];
+    const int side = complex * ((a.im[i] > 0) - (a.im[i] < 0));
+    half[i] = static_cast<Half>(side);
+    upper += side > 0;
+    lower += side < 0;
   }
   // Each pass makes one value real; the halves differ by at most count.
   for (int pass = 0; pass < a.count && upper != lower; ++pass) {
@@ -41,15 +46,21 @@ void ConjugateHalves(const Approximations<long double>& a, Complex* z) {
     half[NearestTheAxis(a, half, fuller)] = Half::kReal;
     (fuller == Half::kUpper ? upper : lower) -= 1;
   }
+  // Every value writes both slots it may take, past the end too after the last; the next
+  // values overwrite what it does not take.
+  Complex out[kMaxDegree + 2];
   int next = 0;
   for (int i = 0; i < a.count; ++i) {
-    if (half[i] == Half::kReal) {
-      z[next++] = {a.re[i], 0};
-    } else if (half[i] == Half::kUpper) {
-      z[next++] = {a.re[i], a.im[i]};
-      z[next++] = {a.re[i], -a.im[i]};
-    }
+    const long double re = a.re[i];
+    const long double im = a.im[i];
+    out[next] = {re, half[i] == Half::kUpper ? im : 0};
+    out[next + 1] = {re, -im};
+    next += half[i] == Half::kReal ? 1 : half[i] == Half::kUpper ? 2 : 0;
   }
+  std::copy(out, out + a.count, z);
 }
+
+template void ConjugateHalves<double>(const Approximations<double>&, Complex*);
+template void ConjugateHalves<long double>(const Approximations<long double>&, Complex*);
 
 }  // namespace tornal

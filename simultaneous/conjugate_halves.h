@@ -12,7 +12,8 @@ namespace tornal {
 // the fuller one nearest the axis for its reach becomes real too. Then, in a's order, every
 // real value and every upper value followed by its exact conjugate; the lower values are
 // dropped for those conjugates.
-void ConjugateHalves(const Approximations<long double>& a, Complex* z);
+template <typename T>
+void ConjugateHalves(const Approximations<T>& a, Complex* z);
 
 }  // namespace tornal
 

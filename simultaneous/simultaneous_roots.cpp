@@ -1,13 +1,12 @@
 // The simultaneous iteration from the Newton polygon's starts (FallbackStarts): in double
 // precision, where its roots settle; else again from the starts in long double, whose range
 // and precision reach further.
-#include "simultaneous/simultaneous.h"
-
 #include <cmath>
 #include <limits>
 
 #include "simultaneous/aberth_iteration.h"
 #include "simultaneous/conjugate_halves.h"
+#include "simultaneous/simultaneous.h"
 
 namespace tornal {
 namespace {
@@ -28,22 +27,19 @@ bool InDoubleRange(const Polynomial& P, double* coef) {
   return true;
 }
 
-bool InDouble(const Polynomial& P, const Complex* start, Approximations<long double>& out) {
+// The roots in z, closed under conjugation, where the iteration settles them in double.
+bool InDouble(const Polynomial& P, const Complex* start, Complex* z) {
   double coef[kCoefficientSlots];
   if (!InDoubleRange(P, coef)) return false;
-  Approximations<double> z;
-  z.count = P.degree;
+  Approximations<double> a;
+  a.count = P.degree;
   for (int i = 0; i < P.degree; ++i) {
-    z.re[i] = static_cast<double>(start[i].re);
-    z.im[i] = static_cast<double>(start[i].im);
-    if (!std::isfinite(z.re[i]) || !std::isfinite(z.im[i])) return false;
+    a.re[i] = static_cast<double>(start[i].re);
+    a.im[i] = static_cast<double>(start[i].im);
+    if (!std::isfinite(a.re[i]) || !std::isfinite(a.im[i])) return false;
   }
-  if (!AberthIteration(coef, P.degree, kDoubleSweeps, z)) return false;
-  for (int i = 0; i < P.degree; ++i) {
-    out.re[i] = z.re[i];
-    out.im[i] = z.im[i];
-    out.reach[i] = z.reach[i];
-  }
+  if (!AberthIteration(coef, P.degree, kDoubleSweeps, a)) return false;
+  ConjugateHalves(a, z);
   return true;
 }
 
@@ -52,18 +48,16 @@ bool InDouble(const Polynomial& P, const Complex* start, Approximations<long dou
 bool SimultaneousRoots(const Polynomial& P, Complex* z) {
   Complex start[kMaxDegree];
   FallbackStarts(P, start);
+  if (InDouble(P, start, z)) return true;
   Approximations<long double> a;
   a.count = P.degree;
-  bool settled = InDouble(P, start, a);
-  if (!settled) {
-    for (int i = 0; i < P.degree; ++i) {
-      a.re[i] = start[i].re;
-      a.im[i] = start[i].im;
-    }
-    settled = AberthIteration(P.coef, P.degree, kLongDoubleSweeps, a);
-    // Unsettled values have no reach: the halves are then told by the sign alone.
-    for (int i = 0; !settled && i < P.degree; ++i) a.reach[i] = 0;
+  for (int i = 0; i < P.degree; ++i) {
+    a.re[i] = start[i].re;
+    a.im[i] = start[i].im;
   }
+  const bool settled = AberthIteration(P.coef, P.degree, kLongDoubleSweeps, a);
+  // Unsettled values have no reach: the halves are then told by the sign alone.
+  for (int i = 0; !settled && i < P.degree; ++i) a.reach[i] = 0;
   ConjugateHalves(a, z);
   return settled;
 }

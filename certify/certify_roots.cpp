@@ -5,10 +5,10 @@
 // about its centre (group by group where it holds several), a lone disc by the scaled
 // Gerschgorin discs (IsolatedRadius), a lone disc across the real axis moved onto it. Every
 // replacement disc is proven apart from all the others, so the count of every component
-// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where a cluster or (in the fallback) any disc holds an exact root, the proof
-// is run again with it divided out.
+// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where a
+// cluster or (in the fallback) any disc holds an exact root, the proof is run again with it divided
+// out.
 #include "certify/certify.h"
-
 #include "certify/conjugate_pairs.h"
 #include "certify/disc_set.h"
 #include "certify/exact_root_check.h"
@@ -44,9 +44,9 @@ void WriteProven(const DiscSet& discs, ProvenRoot* out) {
 bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, int count, int sweeps,
                  ExactSearch search, ProvenRoot* out) {
   const ExactRoots exact = ExactRootCheck(P, z, candidate, count);
-  // The other roots are those of exact.rest, polished and enclosed on it: the same roots
+  // The other roots are those of the rest, polished and enclosed on it: the same roots
   // without the exact factors, whose rounding noise would only blur them.
-  const Polynomial& Q = exact.rest;
+  const Polynomial& Q = exact.Rest(P);
   const PolishedNodes nodes = PolishNodes(Q, z, exact.exact, count, sweeps);
   DiscSet discs = StartDiscs(z, exact, nodes, count);
   FindComponents(discs);
@@ -58,8 +58,7 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, int cou
   if (MirrorPairs(discs, mirror)) RefreshNearest(discs);
   SettleOverlaps(discs);
   FindComponents(discs);
-  const bool found =
-      search != ExactSearch::kNone && SearchExactRoots(Q, search, candidate, discs);
+  const bool found = search != ExactSearch::kNone && SearchExactRoots(Q, search, candidate, discs);
   WriteProven(discs, out);
   return found;
 }

@@ -23,6 +23,7 @@ bool DiscsMeet(Complex a, long double ra, Complex b, long double rb) {
 
 void NearestDistances(const Complex* centre, int count, long double* nearest) {
   LeastDistance least[kMaxDegree];
+  for (int i = 0; i < count; ++i) least[i].Start();
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       const Complex d = centre[i] - centre[j];

@@ -19,9 +19,15 @@ bool DiscsMeet(Complex a, long double ra, Complex b, long double rb);
 
 // The least distance from a point to the others, difference by difference: fl(x² + y²) of
 // those whose parts square within their precision, ModulusLower of the others.
+// Not initialised by itself (see Start), so that tables of it cost only the entries used.
 struct LeastDistance {
-  long double square = std::numeric_limits<long double>::infinity();
-  long double modulus = std::numeric_limits<long double>::infinity();
+  long double square;
+  long double modulus;
+
+  void Start() {
+    square = std::numeric_limits<long double>::infinity();
+    modulus = std::numeric_limits<long double>::infinity();
+  }
 
   void TakeSquare(long double s) {
     if (s < square) square = s;

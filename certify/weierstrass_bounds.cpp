@@ -63,13 +63,23 @@ struct Factor {
 };
 
 // The product of |z_i − z_j|² over a row, as product·2^exponent, and its nearest distance.
+// Not initialised by itself: a table of kMaxDegree rows costs more to fill than a row of
+// degree 5 to form, so only the rows in use are started.
 struct Row {
-  long double product = 1;
-  long exponent = 0;
-  bool coincide = false;
-  bool alike = false;
-  int takes = 0;  // factors since the last rescaling
+  long double product;
+  long exponent;
+  bool coincide;
+  bool alike;
+  int takes;  // factors since the last rescaling
   LeastDistance least;
+
+  void Start() {
+    product = 1;
+    exponent = 0;
+    coincide = alike = false;
+    takes = 0;
+    least.Start();
+  }
 
   void Take(const Factor& f) {
     if (f.squared) {
@@ -178,6 +188,7 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
   MirrorFlags(z, count, mirror);
   const bool closed = ClosedUnderConjugation(z, mirror, count);
   Row rows[kMaxDegree];
+  for (int i = 0; i < count; ++i) rows[i].Start();
   if (closed) {
     SharedRows(z, mirror, count, rows);
   } else {

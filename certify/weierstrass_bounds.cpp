@@ -118,13 +118,13 @@ bool ClosedUnderConjugation(const Complex* z, const bool* mirror, int count) {
 }
 
 // numerator/(leading·sqrt(product·2^exponent)), rounded up; +inf where out of range.
-long double Bound(long double numerator, long double leading, Row row) {
-  if (row.exponent % 2 != 0) {
-    row.product *= 2;
-    row.exponent -= 1;
+long double Bound(long double numerator, long double leading, long double product, long exponent) {
+  if (exponent % 2 != 0) {
+    product *= 2;
+    exponent -= 1;
   }
-  if (row.exponent == 0) {
-    const long double bound = numerator / (leading * std::sqrt(row.product)) * kRoundUp;
+  if (exponent == 0) {
+    const long double bound = numerator / (leading * std::sqrt(product)) * kRoundUp;
     if (bound < 0x1p16000L && bound > 0x1p-16000L) return bound;
   }
   // Out of that range: by significands in [1, 2) and a sum of exponents, so that the
@@ -132,20 +132,59 @@ long double Bound(long double numerator, long double leading, Row row) {
   const int numeratorExponent = std::ilogb(numerator);
   const int leadingExponent = std::ilogb(leading);
   const long double quotient = std::scalbn(numerator, -numeratorExponent) /
-                               (std::scalbn(leading, -leadingExponent) * std::sqrt(row.product)) *
+                               (std::scalbn(leading, -leadingExponent) * std::sqrt(product)) *
                                kRoundUp;
-  const long scale = static_cast<long>(numeratorExponent) - leadingExponent - row.exponent / 2;
+  const long scale = static_cast<long>(numeratorExponent) - leadingExponent - exponent / 2;
   const long top = std::ilogb(quotient) + scale;
   if (!std::isfinite(quotient) || top > 16383) return std::numeric_limits<long double>::infinity();
   if (top < -16446) return 0x1p-16445L;
   return std::scalbn(quotient, static_cast<int>(scale)) + 0x1p-16445L;
 }
 
+// The rows of any set, with every factor's range and rescaling looked after.
+struct Rows {
+  Row row[kMaxDegree];
+
+  explicit Rows(int count) {
+    for (int i = 0; i < count; ++i) row[i].Start();
+  }
+  static Factor Of(Complex d) { return Factor(d); }
+  void Take(int i, const Factor& f) { row[i].Take(f); }
+};
+
+// The common case: every |d|² computed in [2^-126, 2^126]. Then every |part| of d is within
+// 2^±1000, so Factor would take least = square = fl(x² + y²), which is d.re² + d.im² to the
+// bit, and a row's partial products of at most 29 such squares stay within 2^±3654, where
+// no rescaling acts and no product leaves the normal range: the plain products are Row's to
+// the bit, with exponent 0.
+struct PlainRows {
+  long double product[kMaxDegree];
+  long double least[kMaxDegree];  // the least square
+  bool plain = true;              // every square so far in the range above
+
+  explicit PlainRows(int count) {
+    for (int i = 0; i < count; ++i) {
+      product[i] = 1;
+      least[i] = std::numeric_limits<long double>::infinity();
+    }
+  }
+  long double Of(Complex d) {
+    const long double s = d.re * d.re + d.im * d.im;
+    // Written to be false for NaN as well.
+    plain = plain && s >= 0x1p-126L && s <= 0x1p126L;
+    return s;
+  }
+  void Take(int i, long double s) {
+    product[i] *= s;
+    if (s < least[i]) least[i] = s;
+  }
+};
+
 // Every value's row, each difference formed for the row it is in.
-void FullRows(const Complex* z, int count, Row* rows) {
+void FullRows(const Complex* z, int count, Rows& rows) {
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < count; ++j) {
-      if (j != i) rows[i].Take(Factor(z[i] - z[j]));
+      if (j != i) rows.Take(i, Rows::Of(z[i] - z[j]));
     }
   }
 }
@@ -153,28 +192,48 @@ void FullRows(const Complex* z, int count, Row* rows) {
 // The rows of the values that are no mirror in a set closed under conjugation, each
 // difference formed once for the two rows it serves: fl(z_g − z_h) is −fl(z_h − z_g), and
 // fl(z_g − z̄_h) has the parts of fl(z_h − z̄_g) up to sign. For a real z_h, z_h − z̄_g has
-// those of z_h − z_g.
-void SharedRows(const Complex* z, const bool* mirror, int count, Row* rows) {
+// those of z_h − z_g. Every row takes its factors in the same order whatever AnyRows is.
+template <typename AnyRows>
+void SharedRows(const Complex* z, const bool* mirror, int count, AnyRows& rows) {
   for (int h = 0; h < count; ++h) {
     if (mirror[h]) continue;
     const bool hUpper = HasMirror(mirror, count, h);
-    if (hUpper) rows[h].Take(Factor(z[h] - Conjugate(z[h])));
+    if (hUpper) rows.Take(h, rows.Of(z[h] - Conjugate(z[h])));
     for (int g = h + 1; g < count; ++g) {
       if (mirror[g]) continue;
       const bool gUpper = HasMirror(mirror, count, g);
-      const Factor f(z[h] - z[g]);
-      rows[h].Take(f);
-      rows[g].Take(f);
+      const auto f = rows.Of(z[h] - z[g]);
+      rows.Take(h, f);
+      rows.Take(g, f);
       if (hUpper && gUpper) {
-        const Factor across(z[h] - Conjugate(z[g]));
-        rows[h].Take(across);
-        rows[g].Take(across);
+        const auto across = rows.Of(z[h] - Conjugate(z[g]));
+        rows.Take(h, across);
+        rows.Take(g, across);
       } else if (gUpper) {
-        rows[h].Take(f);
+        rows.Take(h, f);
       } else if (hUpper) {
-        rows[g].Take(f);
+        rows.Take(g, f);
       }
     }
+  }
+}
+
+// w and nearest from plain rows of a set closed under conjugation, as the general rows give
+// them: Lower() of a least square with no modulus taken is its root times 1 − 2^-58.
+void PlainBounds(const Polynomial& P, const Complex* z, const bool* mirror, int count,
+                 const PlainRows& rows, long double* w, long double* nearest) {
+  const long double leading = std::fabs(P.coef[P.degree]);
+  for (int i = 0; i < count; ++i) {
+    if (mirror[i]) {
+      w[i] = w[i - 1];
+      nearest[i] = nearest[i - 1];
+      continue;
+    }
+    nearest[i] = std::sqrt(rows.least[i]) * (1 - 0x1p-58L);
+    w[i] = std::numeric_limits<long double>::infinity();
+    const BoundedValue v = EvaluateWithBound(P, z[i]);
+    if (std::isfinite(v.error))
+      w[i] = Bound(Modulus(v.value) + v.error, leading, rows.product[i], 0);
   }
 }
 
@@ -187,8 +246,16 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
   bool mirror[kMaxDegree];
   MirrorFlags(z, count, mirror);
   const bool closed = ClosedUnderConjugation(z, mirror, count);
-  Row rows[kMaxDegree];
-  for (int i = 0; i < count; ++i) rows[i].Start();
+  if (closed) {
+    PlainRows plain(count);
+    SharedRows(z, mirror, count, plain);
+    // No square below 2^-126: no two values are the same.
+    if (plain.plain) {
+      PlainBounds(P, z, mirror, count, plain, w, nearest);
+      return false;
+    }
+  }
+  Rows rows(count);
   if (closed) {
     SharedRows(z, mirror, count, rows);
   } else {
@@ -201,7 +268,7 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
       nearest[i] = nearest[i - 1];
       continue;
     }
-    Row& row = rows[i];
+    Row& row = rows.row[i];
     row.Rescale();
     nearest[i] = row.least.Lower();
     alike = alike || row.alike;
@@ -212,7 +279,9 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
     w[i] = std::numeric_limits<long double>::infinity();
     if (row.coincide) continue;
     const BoundedValue v = EvaluateWithBound(P, z[i]);
-    if (std::isfinite(v.error)) w[i] = Bound(Modulus(v.value) + v.error, leading, row);
+    if (std::isfinite(v.error)) {
+      w[i] = Bound(Modulus(v.value) + v.error, leading, row.product, row.exponent);
+    }
   }
   return alike;
 }

@@ -49,16 +49,26 @@ bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, int cou
   const Polynomial& Q = exact.Rest(P);
   const PolishedNodes nodes = PolishNodes(Q, z, exact.exact, count, sweeps);
   DiscSet discs = StartDiscs(z, exact, nodes, count);
-  FindComponents(discs);
+  const bool apart = FindComponents(discs);
   bool moved = ShrinkDiscs(Q, nodes, discs);
   if (MoveOntoRealAxis(discs)) moved = true;
   if (moved) RefreshNearest(discs);
   bool mirror[kMaxDegree];
   MirrorFlags(z, count, mirror);
-  if (MirrorPairs(discs, mirror)) RefreshNearest(discs);
-  SettleOverlaps(discs);
-  FindComponents(discs);
-  const bool found = search != ExactSearch::kNone && SearchExactRoots(Q, search, candidate, discs);
+  const bool mirrored = MirrorPairs(discs, mirror);
+  if (mirrored) RefreshNearest(discs);
+  // Discs each apart from all the others that since then only narrowed about the same
+  // centres (a lone disc's IsolatedRadius is at most its start, n·w·kRoundUp) still are, by
+  // the same comparisons with smaller sums: no overlap is open, every disc is a component of
+  // its own as it was, and no cluster is there to search.
+  const bool unchanged = apart && !moved && !mirrored;
+  if (!unchanged) {
+    SettleOverlaps(discs);
+    FindComponents(discs);
+  }
+  const bool look =
+      search == ExactSearch::kEveryComponent || (search == ExactSearch::kClusters && !unchanged);
+  const bool found = look && SearchExactRoots(Q, search, candidate, discs);
   WriteProven(discs, out);
   return found;
 }

@@ -53,8 +53,9 @@ bool ApartFromAll(long double nearest, long double radius, long double largest);
 void JoinLabels(int* label, int count, int a, int b);
 
 // component[i] is the smallest index of the discs joined to disc i by a chain of discs not
-// proven apart; nearest as NearestDistances gives it. Requires: count <= 30.
-void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
+// proven apart; nearest as NearestDistances gives it. Returns whether every disc was found
+// apart from all the others by ApartFromAll. Requires: count <= 30.
+bool DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
                     int count, int* component);
 
 }  // namespace tornal

@@ -149,7 +149,6 @@ struct Rows {
     for (int i = 0; i < count; ++i) row[i].Start();
   }
   static Factor Of(Complex d) { return Factor(d); }
-  void Take(int i, const Factor& f) { row[i].Take(f); }
 };
 
 // The common case: every |d|² computed in [2^-126, 2^126]. Then every |part| of d is within
@@ -157,16 +156,22 @@ struct Rows {
 // bit, and a row's partial products of at most 29 such squares stay within 2^±3654, where
 // no rescaling acts and no product leaves the normal range: the plain products are Row's to
 // the bit, with exponent 0.
+struct PlainRow {
+  long double product;
+  long double least;  // the least square
+
+  void Take(long double s) {
+    product *= s;
+    if (s < least) least = s;
+  }
+};
+
 struct PlainRows {
-  long double product[kMaxDegree];
-  long double least[kMaxDegree];  // the least square
-  bool plain = true;              // every square so far in the range above
+  PlainRow row[kMaxDegree];
+  bool plain = true;  // every square so far in the range above
 
   explicit PlainRows(int count) {
-    for (int i = 0; i < count; ++i) {
-      product[i] = 1;
-      least[i] = std::numeric_limits<long double>::infinity();
-    }
+    for (int i = 0; i < count; ++i) row[i] = {1, std::numeric_limits<long double>::infinity()};
   }
   long double Of(Complex d) {
     const long double s = d.re * d.re + d.im * d.im;
@@ -174,17 +179,13 @@ struct PlainRows {
     plain = plain && s >= 0x1p-126L && s <= 0x1p126L;
     return s;
   }
-  void Take(int i, long double s) {
-    product[i] *= s;
-    if (s < least[i]) least[i] = s;
-  }
 };
 
 // Every value's row, each difference formed for the row it is in.
 void FullRows(const Complex* z, int count, Rows& rows) {
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < count; ++j) {
-      if (j != i) rows.Take(i, Rows::Of(z[i] - z[j]));
+      if (j != i) rows.row[i].Take(Rows::Of(z[i] - z[j]));
     }
   }
 }
@@ -192,29 +193,32 @@ void FullRows(const Complex* z, int count, Rows& rows) {
 // The rows of the values that are no mirror in a set closed under conjugation, each
 // difference formed once for the two rows it serves: fl(z_g − z_h) is −fl(z_h − z_g), and
 // fl(z_g − z̄_h) has the parts of fl(z_h − z̄_g) up to sign. For a real z_h, z_h − z̄_g has
-// those of z_h − z_g. Every row takes its factors in the same order whatever AnyRows is.
+// those of z_h − z_g. Every row takes its factors in the same order whatever AnyRows is;
+// row h is formed apart from the array while its own differences come, then put back.
 template <typename AnyRows>
 void SharedRows(const Complex* z, const bool* mirror, int count, AnyRows& rows) {
   for (int h = 0; h < count; ++h) {
     if (mirror[h]) continue;
     const bool hUpper = HasMirror(mirror, count, h);
-    if (hUpper) rows.Take(h, rows.Of(z[h] - Conjugate(z[h])));
+    auto own = rows.row[h];
+    if (hUpper) own.Take(rows.Of(z[h] - Conjugate(z[h])));
     for (int g = h + 1; g < count; ++g) {
       if (mirror[g]) continue;
       const bool gUpper = HasMirror(mirror, count, g);
       const auto f = rows.Of(z[h] - z[g]);
-      rows.Take(h, f);
-      rows.Take(g, f);
+      own.Take(f);
+      rows.row[g].Take(f);
       if (hUpper && gUpper) {
         const auto across = rows.Of(z[h] - Conjugate(z[g]));
-        rows.Take(h, across);
-        rows.Take(g, across);
+        own.Take(across);
+        rows.row[g].Take(across);
       } else if (gUpper) {
-        rows.Take(h, f);
+        own.Take(f);
       } else if (hUpper) {
-        rows.Take(g, f);
+        rows.row[g].Take(f);
       }
     }
+    rows.row[h] = own;
   }
 }
 
@@ -229,11 +233,11 @@ void PlainBounds(const Polynomial& P, const Complex* z, const bool* mirror, int 
       nearest[i] = nearest[i - 1];
       continue;
     }
-    nearest[i] = std::sqrt(rows.least[i]) * (1 - 0x1p-58L);
+    nearest[i] = std::sqrt(rows.row[i].least) * (1 - 0x1p-58L);
     w[i] = std::numeric_limits<long double>::infinity();
     const BoundedValue v = EvaluateWithBound(P, z[i]);
     if (std::isfinite(v.error))
-      w[i] = Bound(Modulus(v.value) + v.error, leading, rows.product[i], 0);
+      w[i] = Bound(Modulus(v.value) + v.error, leading, rows.row[i].product, 0);
   }
 }
 

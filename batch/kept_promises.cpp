@@ -85,24 +85,46 @@ long double WidestNeed(const Reach* reach, int count) {
   return (radius + radius + digits + digits) * (1 + 0x1p-56L);
 }
 
+// Up to this many roots every pair is looked at: sorting them costs more than it spares.
+constexpr int kPairsWithoutSort = 12;
+
+// Whether the gap of the real parts alone, which WrittenApart's squared gap is at least (the
+// squares round the same for either sign, and adding dim² cannot lower the sum), exceeds the
+// widest need, which every need is at most: then the two are apart.
+bool FarApart(long double gap, long double far) { return gap * gap * (1 - 0x1p-56L) > far; }
+
+// Whether the two distinct roots i < j have written discs apart, or are not distinct.
+bool PairApart(const CertifiedRoot* roots, const Reach* reach, int i, int j) {
+  const bool same =
+      roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
+  return same || WrittenApart(roots[i], reach[i], roots[j], reach[j]);
+}
+
 // Whether every two distinct roots have written discs apart. By increasing real part, a root
-// is compared only with those after it until the gap of the real parts alone, which
-// WrittenApart's squared gap is at least, exceeds the widest need: the roots beyond are apart.
-// Each pair is judged in the order of its indices, as every sum there rounds.
+// is compared only with those after it until the pair is FarApart: the roots beyond are apart.
+// Each pair is judged in the order of its indices, as every sum there rounds. Few roots are
+// taken pair by pair, those FarApart passed over: the same pairs are judged either way.
 bool AllWrittenApart(const CertifiedRoot* roots, const Reach* reach, int* order, int count) {
-  for (int i = 0; i < count; ++i) order[i] = i;
-  std::sort(order, order + count, [roots](int a, int b) { return roots[a].re < roots[b].re; });
   const long double widest = WidestNeed(reach, count);
   const long double far = widest * widest;
+  if (count <= kPairsWithoutSort) {
+    for (int i = 0; i < count; ++i) {
+      for (int j = i + 1; j < count; ++j) {
+        if (!FarApart(roots[j].re - roots[i].re, far) && !PairApart(roots, reach, i, j)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+  for (int i = 0; i < count; ++i) order[i] = i;
+  std::sort(order, order + count, [roots](int a, int b) { return roots[a].re < roots[b].re; });
   for (int a = 0; a < count; ++a) {
     for (int b = a + 1; b < count; ++b) {
-      const long double gap = roots[order[b]].re - roots[order[a]].re;
-      if (gap * gap * (1 - 0x1p-56L) > far) break;
+      if (FarApart(roots[order[b]].re - roots[order[a]].re, far)) break;
       const int i = order[a] < order[b] ? order[a] : order[b];
       const int j = order[a] < order[b] ? order[b] : order[a];
-      const bool same =
-          roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
-      if (!same && !WrittenApart(roots[i], reach[i], roots[j], reach[j])) return false;
+      if (!PairApart(roots, reach, i, j)) return false;
     }
   }
   return true;

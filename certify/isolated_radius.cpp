@@ -10,23 +10,11 @@
 #include "certify/rounding_bounds.h"
 
 namespace tornal {
-namespace {
 
-// A scaling ε with 1/ε, exact for a power of two: no division is left for the run.
-struct Scaling {
-  long double epsilon;
-  long double inverse;
-};
-constexpr Scaling kScalings[] = {{0x1p-30L, 0x1p30L}, {0x1p-10L, 0x1p10L}};
-
-}  // namespace
-
-long double IsolatedRadius(const Complex* z, const long double* w, int count, int i,
-                           long double nearest, long double widest) {
+long double IsolatedRadiusByPoints(const Complex* z, const long double* w, int count, int i,
+                                   long double nearest, long double widest) {
   const long double n = count;
   const long double plain = n * w[i] * kRoundUp;
-  // From the smallest ε, which leaves the disc at w_i to within 2^-30, to the largest that
-  // still shrinks it by some 3 %; each needs every w_j/ε well below the distance to z_j.
   for (const Scaling& scaling : kScalings) {
     const long double epsilon = scaling.epsilon;
     const long double own = (1 + (n - 1) * epsilon) * w[i] * kRoundUp;

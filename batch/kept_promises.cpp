@@ -51,7 +51,10 @@ struct Reach {
 };
 
 Reach ReachOf(const CertifiedRoot& root) {
-  const long double digits = RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
+  // A real root's im is 0, whose digits are exact: adding their 0 would change no bit.
+  const long double digits = root.im == 0
+                                 ? RoundTripDigitsError(root.re)
+                                 : RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
   return {digits, (root.radius + digits) * 1.1L * (1 + 0x1p-50L)};
 }
 

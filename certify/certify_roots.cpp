@@ -26,7 +26,8 @@ namespace {
 constexpr int kSearchPasses = 4;
 
 void WriteProven(const DiscSet& discs, ProvenRoot* out) {
-  int size[kMaxDegree] = {};
+  int size[kMaxDegree];
+  for (int i = 0; i < discs.count; ++i) size[i] = 0;
   for (int i = 0; i < discs.count; ++i) ++size[discs.component[i]];
   for (int i = 0; i < discs.count; ++i) {
     // A zero part is written +0: the engine's -0 is the same point.

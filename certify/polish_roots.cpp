@@ -31,6 +31,8 @@ constexpr long double kLastCorrection = 0x1p-40L;
 // Where |N|²·Σ_j 1/|z − z_j| is below this times |z|, Aberth's correction N/(1 − N·S) rounds
 // to Newton's N but for a shift far below the last bit of z, and the sums are spared.
 constexpr long double kSpared = 0x1p-80L;
+// What a correction is measured against before the first: no size but +inf reaches it.
+constexpr long double kNoCorrectionYet = std::numeric_limits<long double>::infinity();
 // 1/|d|² below this is finite, with room for the product by a part of d.
 constexpr long double kHugeReciprocal = 0x1p16000L;
 
@@ -164,6 +166,8 @@ void AberthSums(const Complex* z, const bool* mirror, int count, Complex* S, boo
 void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, int maxSweeps) {
   bool settled[kMaxDegree];
   bool mirror[kMaxDegree];
+  // The last correction's size, set at every root's first correction: a root that reaches a
+  // later sweep has made one (every other way out of a sweep settles it).
   long double last[kMaxDegree];
   Complex next[kMaxDegree];
   Complex S[kMaxDegree];
@@ -172,7 +176,6 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
   MirrorFlags(z, count, mirror);
   for (int i = 0; i < count; ++i) {
     settled[i] = fixed[i] || mirror[i];
-    last[i] = std::numeric_limits<long double>::infinity();
   }
   for (int sweep = 0; sweep < maxSweeps; ++sweep) {
     bool moved = false;
@@ -211,7 +214,8 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       const long double size = Size(delta);
       const Complex corrected = z[i] - delta;
       if ((!spared && coincides[i]) || !IsFinite(corrected) ||
-          (size >= last[i] && residual <= kNearNoise * at.scale)) {
+          ((sweep == 0 ? size == kNoCorrectionYet : size >= last[i]) &&
+           residual <= kNearNoise * at.scale)) {
         settled[i] = true;
         continue;
       }

@@ -31,6 +31,8 @@ constexpr long double kLastCorrection = 0x1p-40L;
 // Where |N|²·Σ_j 1/|z − z_j| is below this times |z|, Aberth's correction N/(1 − N·S) rounds
 // to Newton's N but for a shift far below the last bit of z, and the sums are spared.
 constexpr long double kSpared = 0x1p-80L;
+// Up to this many values the nearest distances are formed row by row (NearestDistances).
+constexpr int kRowByRowUpTo = 12;
 // What a correction is measured against before the first: no size but +inf reaches it.
 constexpr long double kNoCorrectionYet = std::numeric_limits<long double>::infinity();
 // 1/|d|² below this is finite, with room for the product by a part of d.
@@ -91,7 +93,11 @@ Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
 
 // nearest[h] = the least |z_h − z_k| over every other value k, for every value h that is no
 // mirror (0 where one coincides), from the squares of the differences that AberthSums takes.
+// Up to kRowByRowUpTo values each row forms all its own differences and none goes back to
+// memory; beyond, each difference is formed once for both its rows. The least of the same
+// squares is the same either way.
 void NearestDistances(const Complex* z, const bool* mirror, int count, long double* nearest) {
+  const bool byRow = count <= kRowByRowUpTo;
   long double least[kMaxDegree];
   for (int h = 0; h < count; ++h) {
     least[h] = std::numeric_limits<long double>::infinity();
@@ -101,8 +107,8 @@ void NearestDistances(const Complex* z, const bool* mirror, int count, long doub
     if (mirror[h]) continue;
     const bool hUpper = HasMirror(mirror, count, h);
     long double row = least[h];
-    for (int g = h + 1; g < count; ++g) {
-      if (mirror[g]) continue;
+    for (int g = byRow ? 0 : h + 1; g < count; ++g) {
+      if (g == h || mirror[g]) continue;
       const Complex d = z[h] - z[g];
       long double s = d.re * d.re + d.im * d.im;
       if (hUpper && HasMirror(mirror, count, g)) {
@@ -110,7 +116,7 @@ void NearestDistances(const Complex* z, const bool* mirror, int count, long doub
         if (across < s) s = across;
       }
       if (s < row) row = s;
-      if (s < least[g]) least[g] = s;
+      if (!byRow && s < least[g]) least[g] = s;
     }
     nearest[h] = std::sqrt(row);
   }

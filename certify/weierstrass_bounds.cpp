@@ -28,6 +28,8 @@ constexpr int kTakes = 3;
 // overflow nor among the subnormals.
 constexpr long double kFactorHigh = 0x1p1000L;
 constexpr long double kFactorLow = 0x1p-1000L;
+// Up to this many values the plain rows are formed row by row (PlainRowsByValue).
+constexpr int kRowByRowUpTo = 12;
 
 // |d|² for one difference, formed once for the two rows that share it: for the nearest
 // distance as NearestDistances takes it, and for the product as square·2^exponent.
@@ -170,7 +172,8 @@ struct PlainRows {
   PlainRow row[kMaxDegree];
   bool plain = true;  // every square so far in the range above
 
-  explicit PlainRows(int count) {
+  // Every row started, for SharedRows; PlainRowsByValue needs none.
+  void Start(int count) {
     for (int i = 0; i < count; ++i) row[i] = {1, std::numeric_limits<long double>::infinity()};
   }
   long double Of(Complex d) {
@@ -222,6 +225,31 @@ void SharedRows(const Complex* z, const bool* mirror, int count, AnyRows& rows) 
   }
 }
 
+// The plain rows of the set SharedRows takes, row by row: row i takes, over the values j that
+// are no mirror in increasing order, |z_i − z_j|², then |z_i − z̄_j|² where z_j has a mirror
+// (|z_i − z_j|² again for a real z_i), and |z_i − z̄_i|² in its own place. Those are the
+// factors SharedRows gives it, in its order and to the bit: a difference and its negation
+// square alike, and z_i.im + z_j.im is z_j.im + z_i.im. Each difference is formed twice, but
+// no row goes back to memory between two factors: the cheaper way up to kRowByRowUpTo values.
+void PlainRowsByValue(const Complex* z, const bool* mirror, int count, PlainRows& rows) {
+  for (int i = 0; i < count; ++i) {
+    if (mirror[i]) continue;
+    const bool iUpper = HasMirror(mirror, count, i);
+    PlainRow own{1, std::numeric_limits<long double>::infinity()};
+    for (int j = 0; j < count; ++j) {
+      if (mirror[j]) continue;
+      if (j == i) {
+        if (iUpper) own.Take(rows.Of(z[i] - Conjugate(z[i])));
+        continue;
+      }
+      const long double f = rows.Of(z[i] - z[j]);
+      own.Take(f);
+      if (HasMirror(mirror, count, j)) own.Take(iUpper ? rows.Of(z[i] - Conjugate(z[j])) : f);
+    }
+    rows.row[i] = own;
+  }
+}
+
 // w and nearest from plain rows of a set closed under conjugation, as the general rows give
 // them: Lower() of a least square with no modulus taken is its root times 1 − 2^-58.
 void PlainBounds(const Polynomial& P, const Complex* z, const bool* mirror, int count,
@@ -251,8 +279,13 @@ bool WeierstrassBounds(const Polynomial& P, const Complex* z, int count, long do
   MirrorFlags(z, count, mirror);
   const bool closed = ClosedUnderConjugation(z, mirror, count);
   if (closed) {
-    PlainRows plain(count);
-    SharedRows(z, mirror, count, plain);
+    PlainRows plain;
+    if (count <= kRowByRowUpTo) {
+      PlainRowsByValue(z, mirror, count, plain);
+    } else {
+      plain.Start(count);
+      SharedRows(z, mirror, count, plain);
+    }
     // No square below 2^-126: no two values are the same.
     if (plain.plain) {
       PlainBounds(P, z, mirror, count, plain, w, nearest);

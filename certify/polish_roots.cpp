@@ -31,8 +31,6 @@ constexpr long double kLastCorrection = 0x1p-40L;
 // Where |N|²·Σ_j 1/|z − z_j| is below this times |z|, Aberth's correction N/(1 − N·S) rounds
 // to Newton's N but for a shift far below the last bit of z, and the sums are spared.
 constexpr long double kSpared = 0x1p-80L;
-// Up to this many values the nearest distances are formed row by row (NearestDistances).
-constexpr int kRowByRowUpTo = 12;
 // What a correction is measured against before the first: no size but +inf reaches it.
 constexpr long double kNoCorrectionYet = std::numeric_limits<long double>::infinity();
 // 1/|d|² below this is finite, with room for the product by a part of d.
@@ -93,11 +91,7 @@ Complex AccurateStep(const Polynomial& P, Complex z, const Newton& at) {
 
 // nearest[h] = the least |z_h − z_k| over every other value k, for every value h that is no
 // mirror (0 where one coincides), from the squares of the differences that AberthSums takes.
-// Up to kRowByRowUpTo values each row forms all its own differences and none goes back to
-// memory; beyond, each difference is formed once for both its rows. The least of the same
-// squares is the same either way.
 void NearestDistances(const Complex* z, const bool* mirror, int count, long double* nearest) {
-  const bool byRow = count <= kRowByRowUpTo;
   long double least[kMaxDegree];
   for (int h = 0; h < count; ++h) {
     least[h] = std::numeric_limits<long double>::infinity();
@@ -107,8 +101,8 @@ void NearestDistances(const Complex* z, const bool* mirror, int count, long doub
     if (mirror[h]) continue;
     const bool hUpper = HasMirror(mirror, count, h);
     long double row = least[h];
-    for (int g = byRow ? 0 : h + 1; g < count; ++g) {
-      if (g == h || mirror[g]) continue;
+    for (int g = h + 1; g < count; ++g) {
+      if (mirror[g]) continue;
       const Complex d = z[h] - z[g];
       long double s = d.re * d.re + d.im * d.im;
       if (hUpper && HasMirror(mirror, count, g)) {
@@ -116,10 +110,39 @@ void NearestDistances(const Complex* z, const bool* mirror, int count, long doub
         if (across < s) s = across;
       }
       if (s < row) row = s;
-      if (!byRow && s < least[g]) least[g] = s;
+      if (s < least[g]) least[g] = s;
     }
     nearest[h] = std::sqrt(row);
   }
+}
+
+// The least of every square NearestDistances takes, over the whole set: its root is at most
+// every nearest distance, formed as they are.
+long double LeastSquare(const Complex* z, const bool* mirror, int count) {
+  long double least = std::numeric_limits<long double>::infinity();
+  for (int h = 0; h < count; ++h) {
+    if (mirror[h]) continue;
+    const bool hUpper = HasMirror(mirror, count, h);
+    if (hUpper && 4 * z[h].im * z[h].im < least) least = 4 * z[h].im * z[h].im;
+    for (int g = h + 1; g < count; ++g) {
+      if (mirror[g]) continue;
+      const Complex d = z[h] - z[g];
+      const long double s = d.re * d.re + d.im * d.im;
+      if (s < least) least = s;
+      if (hUpper && HasMirror(mirror, count, g)) {
+        const long double across = d.re * d.re + (z[h].im + z[g].im) * (z[h].im + z[g].im);
+        if (across < least) least = across;
+      }
+    }
+  }
+  return least;
+}
+
+// Whether Aberth's sum may be spared for the correction N of z, distance away from the nearest
+// other value: the shift only grows as the distance shrinks, each rounding included.
+bool Spared(Complex N, Complex z, long double distance, int count) {
+  const long double shift = Size(N) / Size(z) * (Size(N) / distance);
+  return distance > 0 && shift * (count - 1) <= kSpared;
 }
 
 // S[h] = Σ_{k≠h} 1/(z_h − z_k) for every value h that is no mirror, each quotient conj(d)/|d|²
@@ -187,6 +210,8 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
     bool moved = false;
     bool summed = false;
     bool ranged = false;
+    bool rangedEach = false;
+    long double least = 0;
     for (int i = 0; i < count; ++i) {
       next[i] = z[i];
       if (settled[i]) continue;
@@ -208,10 +233,16 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         settled[i] = true;
         continue;
       }
-      if (!ranged) NearestDistances(z, mirror, count, nearest);
+      // Spared at the least distance of the set, it is spared at its own nearest distance,
+      // which is no less; only where not are the nearest distances formed.
+      if (!ranged) least = std::sqrt(LeastSquare(z, mirror, count));
       ranged = true;
-      const long double shift = Size(N) / Size(z[i]) * (Size(N) / nearest[i]);
-      const bool spared = nearest[i] > 0 && shift * (count - 1) <= kSpared;
+      bool spared = Spared(N, z[i], least, count);
+      if (!spared) {
+        if (!rangedEach) NearestDistances(z, mirror, count, nearest);
+        rangedEach = true;
+        spared = Spared(N, z[i], nearest[i], count);
+      }
       // All sums from the values the sweep started with (Jacobi), formed once a sweep.
       if (!spared && !summed) AberthSums(z, mirror, count, S, coincides);
       summed = summed || !spared;

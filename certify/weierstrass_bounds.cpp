@@ -184,6 +184,14 @@ struct PlainRows {
   }
 };
 
+// Bound for a product without exponent, its common case formed here, where the values need
+// not be passed on: Bound makes the same quotient first.
+inline long double PlainBound(long double numerator, long double leading, long double product) {
+  const long double bound = numerator / (leading * std::sqrt(product)) * kRoundUp;
+  if (bound < 0x1p16000L && bound > 0x1p-16000L) return bound;
+  return Bound(numerator, leading, product, 0);
+}
+
 // Every value's row, each difference formed for the row it is in.
 void FullRows(const Complex* z, int count, Rows& rows) {
   for (int i = 0; i < count; ++i) {
@@ -265,7 +273,7 @@ void PlainBounds(const Polynomial& P, const Complex* z, const bool* mirror, int 
     w[i] = std::numeric_limits<long double>::infinity();
     const BoundedValue v = EvaluateWithBound(P, z[i]);
     if (std::isfinite(v.error))
-      w[i] = Bound(Modulus(v.value) + v.error, leading, rows.row[i].product, 0);
+      w[i] = PlainBound(Modulus(v.value) + v.error, leading, rows.row[i].product);
   }
 }
 

@@ -76,17 +76,19 @@ bool WrittenApart(const CertifiedRoot& a, const Reach& ra, const CertifiedRoot& 
   return (dre * dre + dim * dim) * (1 - 0x1p-56L) > need * need;
 }
 
-// Above every need of WrittenApart: the same sums of the largest radius and the largest
-// digits' error, larger term by term, so larger after every rounding.
-long double WidestNeed(const Reach* reach, int count) {
+// The largest radius and the largest digits' error of the reaches taken, in any order.
+struct WidestReach {
   long double radius = 0;
   long double digits = 0;
-  for (int i = 0; i < count; ++i) {
-    if (reach[i].radius > radius) radius = reach[i].radius;
-    if (reach[i].digits > digits) digits = reach[i].digits;
+
+  void Take(const Reach& reach) {
+    if (reach.radius > radius) radius = reach.radius;
+    if (reach.digits > digits) digits = reach.digits;
   }
-  return (radius + radius + digits + digits) * (1 + 0x1p-56L);
-}
+  // Above every need of WrittenApart: the same sums, larger term by term, so larger after
+  // every rounding.
+  long double Need() const { return (radius + radius + digits + digits) * (1 + 0x1p-56L); }
+};
 
 // Up to this many roots every pair is looked at: sorting them costs more than it spares.
 constexpr int kPairsWithoutSort = 12;
@@ -107,9 +109,9 @@ bool PairApart(const CertifiedRoot* roots, const Reach* reach, int i, int j) {
 // is compared only with those after it until the pair is FarApart: the roots beyond are apart.
 // Each pair is judged in the order of its indices, as every sum there rounds. Few roots are
 // taken pair by pair, those FarApart passed over: the same pairs are judged either way.
-bool AllWrittenApart(const CertifiedRoot* roots, const Reach* reach, int* order, int count) {
-  const long double widest = WidestNeed(reach, count);
-  const long double far = widest * widest;
+bool AllWrittenApart(const CertifiedRoot* roots, const Reach* reach, int* order, int count,
+                     long double widestNeed) {
+  const long double far = widestNeed * widestNeed;
   if (count <= kPairsWithoutSort) {
     for (int i = 0; i < count; ++i) {
       for (int j = i + 1; j < count; ++j) {
@@ -204,6 +206,8 @@ bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked)
   Reach* const reach = grows ? grown.data() : fixed;
   int* const order = grows ? grownOrder.data() : fixedOrder;
   const long double tenth = asked.digits == 0 ? 1 : std::pow(10.0L, -asked.digits);
+  // Of every reach: a mirror's is the one before it, which changes no largest.
+  WidestReach widest;
   for (int i = 0; i < count; ++i) {
     const CertifiedRoot& root = roots[i];
     if (root.multiplicity > 1 && !ProvenMultiple(roots, count, i)) return false;
@@ -213,11 +217,12 @@ bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked)
     }
     if (!std::isfinite(root.radius) || !SafeModulus(root)) return false;
     reach[i] = ReachOf(root);
+    widest.Take(reach[i]);
     if (!NarrowEnough(root, reach[i], asked.digits, tenth)) return false;
     // A root off the axis whose disc meets it might be real.
     if (asked.realOnly && root.im != 0 && root.radius >= std::fabs(root.im)) return false;
   }
-  return AllWrittenApart(roots, reach, order, count);
+  return AllWrittenApart(roots, reach, order, count, widest.Need());
 }
 
 }  // namespace tornal

@@ -5,9 +5,9 @@
 // about its centre (group by group where it holds several), a lone disc by the scaled
 // Gerschgorin discs (IsolatedRadius), a lone disc across the real axis moved onto it. Every
 // replacement disc is proven apart from all the others, so the count of every component
-// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where a
-// cluster or (in the fallback) any disc holds an exact root, the proof is run again with it divided
-// out.
+// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where
+// a cluster or (in the fallback) any disc holds an exact root, the proof is run again with it
+// divided out.
 #include "certify/certify.h"
 #include "certify/conjugate_pairs.h"
 #include "certify/disc_set.h"

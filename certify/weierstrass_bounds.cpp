@@ -272,8 +272,9 @@ void PlainBounds(const Polynomial& P, const Complex* z, const bool* mirror, int 
     nearest[i] = std::sqrt(rows.row[i].least) * (1 - 0x1p-58L);
     w[i] = std::numeric_limits<long double>::infinity();
     const BoundedValue v = EvaluateWithBound(P, z[i]);
-    if (std::isfinite(v.error))
+    if (std::isfinite(v.error)) {
       w[i] = PlainBound(Modulus(v.value) + v.error, leading, rows.row[i].product);
+    }
   }
 }
 

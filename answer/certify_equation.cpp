@@ -54,8 +54,8 @@ CertifiedAnswer CertifyEquation(const Polynomial& equation, Effort effort) {
   for (int i = 0; i < n; ++i) {
     const ProvenRoot& root = proven[i];
     // Compared as values: the proof writes a zero part as +0 where the engine may have -0.
-    const bool moved = root.re != z[i].re || root.im != z[i].im;
-    const RootMethod found = tryExact[i] && moved ? RootMethod::kPolished : method[i];
+    const bool moved = tryExact[i] && (root.re != z[i].re || root.im != z[i].im);
+    const RootMethod found = moved ? RootMethod::kPolished : method[i];
     answer.roots[i] = {root.re, root.im, root.radius, root.multiplicity, found, 0, i};
   }
   answer.count = n;

@@ -11,9 +11,25 @@ long double ConjugateDistance(const CertifiedRoot& a, const CertifiedRoot& b) {
   return std::fmax(std::fabs(a.re - b.re), std::fabs(a.im + b.im));
 }
 
+// Whether every root off the axis is an upper one followed by its exact conjugate, as the
+// proof mostly leaves them: then each pairs with the one after it (the nearest there is, and
+// the first looked at) and the order stays as it is.
+bool PairedAlready(const CertifiedRoot* roots, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (roots[i].im == 0) continue;
+    if (!(roots[i].im > 0) || i + 1 == count || roots[i + 1].re != roots[i].re ||
+        roots[i + 1].im != -roots[i].im) {
+      return false;
+    }
+    ++i;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PutPairsTogether(CertifiedRoot* roots, int count) {
+  if (PairedAlready(roots, count)) return;
   CertifiedRoot ordered[kMaxDegree];
   bool placed[kMaxDegree] = {};
   int next = 0;

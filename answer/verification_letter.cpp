@@ -14,6 +14,10 @@ Polynomial ReversedEquation(const Polynomial& equation) {
 char VerificationLetter(const Polynomial& equation, const Polynomial& reversed, long double re,
                         long double im) {
   if (ResidualAt(equation, re, im) < kVerificationTolerance) return 'R';
+  return ReciprocalLetter(reversed, re, im);
+}
+
+char ReciprocalLetter(const Polynomial& reversed, long double re, long double im) {
   if (re == 0 && im == 0) return 'E';
   long double wRe, wIm;
   if (im == 0) {

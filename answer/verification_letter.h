@@ -19,11 +19,16 @@ Polynomial ReversedEquation(const Polynomial& equation);
 char VerificationLetter(const Polynomial& equation, const Polynomial& reversed, long double re,
                         long double im);
 
+// The letter of a root that failed the direct test: 'I' or 'E' as above.
+char ReciprocalLetter(const Polynomial& reversed, long double re, long double im);
+
 // The test letter of each of answer.roots[0..count), judged against answer.solved: for the
 // plain and the certified answer alike.
 template <typename AnyAnswer>
 void WriteTestLetters(AnyAnswer& answer) {
-  const Polynomial reversed = ReversedEquation(answer.solved);
+  // Formed at the first root that fails the direct test: most roots pass it.
+  Polynomial reversed;
+  bool reversedFormed = false;
   for (int i = 0; i < answer.count; ++i) {
     auto& root = answer.roots[i];
     // The conjugate of the root before takes its letter: both residuals square the imaginary
@@ -33,7 +38,13 @@ void WriteTestLetters(AnyAnswer& answer) {
       root.test = answer.roots[i - 1].test;
       continue;
     }
-    root.test = VerificationLetter(answer.solved, reversed, root.re, root.im);
+    if (ResidualAt(answer.solved, root.re, root.im) < kVerificationTolerance) {
+      root.test = 'R';
+      continue;
+    }
+    if (!reversedFormed) reversed = ReversedEquation(answer.solved);
+    reversedFormed = true;
+    root.test = ReciprocalLetter(reversed, root.re, root.im);
   }
 }
 

@@ -51,7 +51,10 @@ struct Reach {
 };
 
 Reach ReachOf(const CertifiedRoot& root) {
-  const long double digits = RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
+  // A real root's im is 0, whose digits are exact: adding their 0 would change no bit.
+  const long double digits = root.im == 0
+                                 ? RoundTripDigitsError(root.re)
+                                 : RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
   return {digits, (root.radius + digits) * 1.1L * (1 + 0x1p-50L)};
 }
 
@@ -73,36 +76,60 @@ bool WrittenApart(const CertifiedRoot& a, const Reach& ra, const CertifiedRoot& 
   return (dre * dre + dim * dim) * (1 - 0x1p-56L) > need * need;
 }
 
-// Above every need of WrittenApart: the same sums of the largest radius and the largest
-// digits' error, larger term by term, so larger after every rounding.
-long double WidestNeed(const Reach* reach, int count) {
+// The largest radius and the largest digits' error of the reaches taken, in any order.
+struct WidestReach {
   long double radius = 0;
   long double digits = 0;
-  for (int i = 0; i < count; ++i) {
-    if (reach[i].radius > radius) radius = reach[i].radius;
-    if (reach[i].digits > digits) digits = reach[i].digits;
+
+  void Take(const Reach& reach) {
+    if (reach.radius > radius) radius = reach.radius;
+    if (reach.digits > digits) digits = reach.digits;
   }
-  return (radius + radius + digits + digits) * (1 + 0x1p-56L);
+  // Above every need of WrittenApart: the same sums, larger term by term, so larger after
+  // every rounding.
+  long double Need() const { return (radius + radius + digits + digits) * (1 + 0x1p-56L); }
+};
+
+// Up to this many roots every pair is looked at: sorting them costs more than it spares.
+constexpr int kPairsWithoutSort = 12;
+
+// Whether the gap of the real parts alone, which WrittenApart's squared gap is at least (the
+// squares round the same for either sign, and adding dim² cannot lower the sum), exceeds the
+// widest need, which every need is at most: then the two are apart.
+bool FarApart(long double gap, long double far) { return gap * gap * (1 - 0x1p-56L) > far; }
+
+// Whether the two distinct roots i < j have written discs apart, or are not distinct.
+bool PairApart(const CertifiedRoot* roots, const Reach* reach, int i, int j) {
+  const bool same =
+      roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
+  return same || WrittenApart(roots[i], reach[i], roots[j], reach[j]);
 }
 
 // Whether every two distinct roots have written discs apart. By increasing real part, a root
-// is compared only with those after it until the gap of the real parts alone, which
-// WrittenApart's squared gap is at least, exceeds the widest need: the roots beyond are apart.
-// Each pair is judged in the order of its indices, as every sum there rounds.
-bool AllWrittenApart(const CertifiedRoot* roots, const Reach* reach, int* order, int count) {
+// is compared only with those after it until the pair is FarApart: the roots beyond are apart.
+// Each pair is judged in the order of its indices, as every sum there rounds. Few roots are
+// taken pair by pair, those FarApart passed over: the same pairs are judged either way.
+bool AllWrittenApart(const CertifiedRoot* roots, const Reach* reach, int* order, int count,
+                     long double widestNeed) {
+  const long double far = widestNeed * widestNeed;
+  if (count <= kPairsWithoutSort) {
+    for (int i = 0; i < count; ++i) {
+      for (int j = i + 1; j < count; ++j) {
+        if (!FarApart(roots[j].re - roots[i].re, far) && !PairApart(roots, reach, i, j)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
   for (int i = 0; i < count; ++i) order[i] = i;
   std::sort(order, order + count, [roots](int a, int b) { return roots[a].re < roots[b].re; });
-  const long double widest = WidestNeed(reach, count);
-  const long double far = widest * widest;
   for (int a = 0; a < count; ++a) {
     for (int b = a + 1; b < count; ++b) {
-      const long double gap = roots[order[b]].re - roots[order[a]].re;
-      if (gap * gap * (1 - 0x1p-56L) > far) break;
+      if (FarApart(roots[order[b]].re - roots[order[a]].re, far)) break;
       const int i = order[a] < order[b] ? order[a] : order[b];
       const int j = order[a] < order[b] ? order[b] : order[a];
-      const bool same =
-          roots[i].re == roots[j].re && roots[i].im == roots[j].im && roots[i].radius == 0;
-      if (!same && !WrittenApart(roots[i], reach[i], roots[j], reach[j])) return false;
+      if (!PairApart(roots, reach, i, j)) return false;
     }
   }
   return true;
@@ -179,6 +206,8 @@ bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked)
   Reach* const reach = grows ? grown.data() : fixed;
   int* const order = grows ? grownOrder.data() : fixedOrder;
   const long double tenth = asked.digits == 0 ? 1 : std::pow(10.0L, -asked.digits);
+  // Of every reach: a mirror's is the one before it, which changes no largest.
+  WidestReach widest;
   for (int i = 0; i < count; ++i) {
     const CertifiedRoot& root = roots[i];
     if (root.multiplicity > 1 && !ProvenMultiple(roots, count, i)) return false;
@@ -188,11 +217,12 @@ bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked)
     }
     if (!std::isfinite(root.radius) || !SafeModulus(root)) return false;
     reach[i] = ReachOf(root);
+    widest.Take(reach[i]);
     if (!NarrowEnough(root, reach[i], asked.digits, tenth)) return false;
     // A root off the axis whose disc meets it might be real.
     if (asked.realOnly && root.im != 0 && root.radius >= std::fabs(root.im)) return false;
   }
-  return AllWrittenApart(roots, reach, order, count);
+  return AllWrittenApart(roots, reach, order, count, widest.Need());
 }
 
 }  // namespace tornal

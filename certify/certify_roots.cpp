@@ -5,10 +5,10 @@
 // about its centre (group by group where it holds several), a lone disc by the scaled
 // Gerschgorin discs (IsolatedRadius), a lone disc across the real axis moved onto it. Every
 // replacement disc is proven apart from all the others, so the count of every component
-// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where a cluster or (in the fallback) any disc holds an exact root, the proof
-// is run again with it divided out.
+// stays proven; the discs of a conjugate pair are made exact conjugates of one radius. Where
+// a cluster or (in the fallback) any disc holds an exact root, the proof is run again with it
+// divided out.
 #include "certify/certify.h"
-
 #include "certify/conjugate_pairs.h"
 #include "certify/disc_set.h"
 #include "certify/exact_root_check.h"
@@ -26,7 +26,8 @@ namespace {
 constexpr int kSearchPasses = 4;
 
 void WriteProven(const DiscSet& discs, ProvenRoot* out) {
-  int size[kMaxDegree] = {};
+  int size[kMaxDegree];
+  for (int i = 0; i < discs.count; ++i) size[i] = 0;
   for (int i = 0; i < discs.count; ++i) ++size[discs.component[i]];
   for (int i = 0; i < discs.count; ++i) {
     // A zero part is written +0: the engine's -0 is the same point.
@@ -44,22 +45,31 @@ void WriteProven(const DiscSet& discs, ProvenRoot* out) {
 bool CertifyPass(const Polynomial& P, const Complex* z, bool* candidate, int count, int sweeps,
                  ExactSearch search, ProvenRoot* out) {
   const ExactRoots exact = ExactRootCheck(P, z, candidate, count);
-  // The other roots are those of exact.rest, polished and enclosed on it: the same roots
+  // The other roots are those of the rest, polished and enclosed on it: the same roots
   // without the exact factors, whose rounding noise would only blur them.
-  const Polynomial& Q = exact.rest;
+  const Polynomial& Q = exact.Rest(P);
   const PolishedNodes nodes = PolishNodes(Q, z, exact.exact, count, sweeps);
   DiscSet discs = StartDiscs(z, exact, nodes, count);
-  FindComponents(discs);
+  const bool apart = FindComponents(discs);
   bool moved = ShrinkDiscs(Q, nodes, discs);
   if (MoveOntoRealAxis(discs)) moved = true;
   if (moved) RefreshNearest(discs);
   bool mirror[kMaxDegree];
   MirrorFlags(z, count, mirror);
-  if (MirrorPairs(discs, mirror)) RefreshNearest(discs);
-  SettleOverlaps(discs);
-  FindComponents(discs);
-  const bool found =
-      search != ExactSearch::kNone && SearchExactRoots(Q, search, candidate, discs);
+  const bool mirrored = MirrorPairs(discs, mirror);
+  if (mirrored) RefreshNearest(discs);
+  // Discs each apart from all the others that since then only narrowed about the same
+  // centres (a lone disc's IsolatedRadius is at most its start, n·w·kRoundUp) still are, by
+  // the same comparisons with smaller sums: no overlap is open, every disc is a component of
+  // its own as it was, and no cluster is there to search.
+  const bool unchanged = apart && !moved && !mirrored;
+  if (!unchanged) {
+    SettleOverlaps(discs);
+    FindComponents(discs);
+  }
+  const bool look =
+      search == ExactSearch::kEveryComponent || (search == ExactSearch::kClusters && !unchanged);
+  const bool found = look && SearchExactRoots(Q, search, candidate, discs);
   WriteProven(discs, out);
   return found;
 }

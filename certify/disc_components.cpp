@@ -23,6 +23,7 @@ bool DiscsMeet(Complex a, long double ra, Complex b, long double rb) {
 
 void NearestDistances(const Complex* centre, int count, long double* nearest) {
   LeastDistance least[kMaxDegree];
+  for (int i = 0; i < count; ++i) least[i].Start();
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       const Complex d = centre[i] - centre[j];
@@ -55,7 +56,7 @@ void JoinLabels(int* label, int count, int a, int b) {
   }
 }
 
-void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
+bool DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
                     int count, int* component) {
   long double largest = 0;
   for (int i = 0; i < count; ++i) {
@@ -63,7 +64,12 @@ void DiscComponents(const Complex* centre, const long double* radius, const long
     if (radius[i] > largest) largest = radius[i];
   }
   bool alone[kMaxDegree];
-  for (int i = 0; i < count; ++i) alone[i] = ApartFromAll(nearest[i], radius[i], largest);
+  bool all = true;
+  for (int i = 0; i < count; ++i) {
+    alone[i] = ApartFromAll(nearest[i], radius[i], largest);
+    all = all && alone[i];
+  }
+  if (all) return true;
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count && !alone[i]; ++j) {
       if (alone[j] || component[i] == component[j]) continue;
@@ -71,6 +77,7 @@ void DiscComponents(const Complex* centre, const long double* radius, const long
       JoinLabels(component, count, i, j);
     }
   }
+  return false;
 }
 
 }  // namespace tornal

@@ -19,9 +19,15 @@ bool DiscsMeet(Complex a, long double ra, Complex b, long double rb);
 
 // The least distance from a point to the others, difference by difference: fl(x² + y²) of
 // those whose parts square within their precision, ModulusLower of the others.
+// Not initialised by itself (see Start), so that tables of it cost only the entries used.
 struct LeastDistance {
-  long double square = std::numeric_limits<long double>::infinity();
-  long double modulus = std::numeric_limits<long double>::infinity();
+  long double square;
+  long double modulus;
+
+  void Start() {
+    square = std::numeric_limits<long double>::infinity();
+    modulus = std::numeric_limits<long double>::infinity();
+  }
 
   void TakeSquare(long double s) {
     if (s < square) square = s;
@@ -47,8 +53,9 @@ bool ApartFromAll(long double nearest, long double radius, long double largest);
 void JoinLabels(int* label, int count, int a, int b);
 
 // component[i] is the smallest index of the discs joined to disc i by a chain of discs not
-// proven apart; nearest as NearestDistances gives it. Requires: count <= 30.
-void DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
+// proven apart; nearest as NearestDistances gives it. Returns whether every disc was found
+// apart from all the others by ApartFromAll. Requires: count <= 30.
+bool DiscComponents(const Complex* centre, const long double* radius, const long double* nearest,
                     int count, int* component);
 
 }  // namespace tornal

@@ -110,8 +110,8 @@ bool MirrorPairs(DiscSet& discs, const bool* mirror) {
   return changed;
 }
 
-void FindComponents(DiscSet& discs) {
-  DiscComponents(discs.centre, discs.radius, discs.nearest, discs.count, discs.component);
+bool FindComponents(DiscSet& discs) {
+  return DiscComponents(discs.centre, discs.radius, discs.nearest, discs.count, discs.component);
 }
 
 }  // namespace tornal

@@ -67,8 +67,9 @@ void RefreshNearest(DiscSet& discs);
 // are found again. Returns whether a disc changed.
 bool MirrorPairs(DiscSet& discs, const bool* mirror);
 
-// component from the discs as they are now, with nearest as it stands.
-void FindComponents(DiscSet& discs);
+// component from the discs as they are now, with nearest as it stands. Returns whether every
+// disc is proven apart from all the others (then each is a component of its own).
+bool FindComponents(DiscSet& discs);
 
 }  // namespace tornal
 

@@ -65,25 +65,34 @@ NearbyRoot NearbyExactRoot(const Polynomial& P, Complex c, long double radius, i
   return none;
 }
 
-ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* candidate,
-                          int count) {
-  ExactRoots result{};
-  result.rest = P;
-  Polynomial rest = P;
-  bool deflated = false;
-
+ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* candidate, int count) {
+  ExactRoots result;
+  result.deflated = false;
+  for (int i = 0; i < count; ++i) {
+    result.exact[i] = false;
+    result.radius[i] = 0;
+  }
   int zeros = 0;
   while (zeros < P.degree && P.coef[zeros] == 0) ++zeros;
-  if (zeros > 0 && CountAt(z, count, {0, 0}) == zeros) {
+  const bool zeroRoots = zeros > 0 && CountAt(z, count, {0, 0}) == zeros;
+  bool any = false;
+  for (int i = 0; i < count; ++i) {
+    any = any || (candidate[i] && !(zeroRoots && z[i] == Complex{0, 0}));
+  }
+  // Nothing to try: P is the equation of the other roots, and no copy of it is made.
+  if (!zeroRoots && !any) return result;
+
+  Polynomial rest = P;
+  bool deflated = false;
+  if (zeroRoots) {
     for (int j = 0; j < count; ++j) result.exact[j] = z[j] == Complex{0, 0};
     rest.degree = static_cast<std::uint8_t>(P.degree - zeros);
     for (int k = 0; k <= rest.degree; ++k) rest.coef[k] = P.coef[k + zeros];
     deflated = true;
+    result.deflated = true;
     result.rest = rest;
   }
 
-  bool any = false;
-  for (int i = 0; i < count; ++i) any = any || (candidate[i] && !result.exact[i]);
   WideIntegerPolynomial C;
   if (any && rest.degree >= 1 && Integerize(rest, C)) {
     for (int i = 0; i < count; ++i) {
@@ -100,8 +109,8 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
           // q a power of two: p/q is the value itself.
           if ((q & (q - 1)) != 0) radius = std::scalbn(1.0L, std::ilogb(v.re) - 64);
         }
-      } else if (v.im > 0 && std::rint(v.re) == v.re &&
-                 std::rint(v.im) == v.im && std::fabs(v.re) < 0x1p31L && v.im < 0x1p31L) {
+      } else if (v.im > 0 && std::rint(v.re) == v.re && std::rint(v.im) == v.im &&
+                 std::fabs(v.re) < 0x1p31L && v.im < 0x1p31L) {
         const Wide a = static_cast<Wide>(v.re);
         const Wide b = static_cast<Wide>(v.im);
         const int m = CountAt(z, count, v);
@@ -137,7 +146,10 @@ ExactRoots ExactRootCheck(const Polynomial& P, const Complex* z, const bool* can
       for (int k = 0; k <= C.degree; ++k) rest.coef[k] = static_cast<long double>(C.coef[k]);
     }
   }
-  if (deflated) result.rest = rest;
+  if (deflated) {
+    result.deflated = true;
+    result.rest = rest;
+  }
   return result;
 }
 

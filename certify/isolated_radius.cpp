@@ -7,25 +7,22 @@
 // the rounding of both sides is covered by DistanceAbove and kRoundUp.
 #include "certify/isolated_radius.h"
 
-#include <initializer_list>
-
 #include "certify/rounding_bounds.h"
 
 namespace tornal {
 
-long double IsolatedRadius(const Complex* z, const long double* w, int count, int i,
-                           long double nearest, long double widest) {
+long double IsolatedRadiusByPoints(const Complex* z, const long double* w, int count, int i,
+                                   long double nearest, long double widest) {
   const long double n = count;
   const long double plain = n * w[i] * kRoundUp;
-  // From the smallest ε, which leaves the disc at w_i to within 2^-30, to the largest that
-  // still shrinks it by some 3 %; each needs every w_j/ε well below the distance to z_j.
-  for (const long double epsilon : {0x1p-30L, 0x1p-10L}) {
+  for (const Scaling& scaling : kScalings) {
+    const long double epsilon = scaling.epsilon;
     const long double own = (1 + (n - 1) * epsilon) * w[i] * kRoundUp;
-    if (nearest > (own + (n - 1 + 1 / epsilon) * widest) * kRoundUp) return own;
+    if (nearest > (own + (n - 1 + scaling.inverse) * widest) * kRoundUp) return own;
     bool apart = true;
     for (int j = 0; j < count && apart; ++j) {
       if (j == i) continue;
-      const long double other = (n - 1 + 1 / epsilon) * w[j];
+      const long double other = (n - 1 + scaling.inverse) * w[j];
       apart = DistanceAbove(z[i], z[j], (own + other) * kRoundUp);
     }
     if (apart) return own < plain ? own : plain;

@@ -31,6 +31,8 @@ constexpr long double kLastCorrection = 0x1p-40L;
 // Where |N|²·Σ_j 1/|z − z_j| is below this times |z|, Aberth's correction N/(1 − N·S) rounds
 // to Newton's N but for a shift far below the last bit of z, and the sums are spared.
 constexpr long double kSpared = 0x1p-80L;
+// What a correction is measured against before the first: no size but +inf reaches it.
+constexpr long double kNoCorrectionYet = std::numeric_limits<long double>::infinity();
 // 1/|d|² below this is finite, with room for the product by a part of d.
 constexpr long double kHugeReciprocal = 0x1p16000L;
 
@@ -114,6 +116,35 @@ void NearestDistances(const Complex* z, const bool* mirror, int count, long doub
   }
 }
 
+// The least of every square NearestDistances takes, over the whole set: its root is at most
+// every nearest distance, formed as they are.
+long double LeastSquare(const Complex* z, const bool* mirror, int count) {
+  long double least = std::numeric_limits<long double>::infinity();
+  for (int h = 0; h < count; ++h) {
+    if (mirror[h]) continue;
+    const bool hUpper = HasMirror(mirror, count, h);
+    if (hUpper && 4 * z[h].im * z[h].im < least) least = 4 * z[h].im * z[h].im;
+    for (int g = h + 1; g < count; ++g) {
+      if (mirror[g]) continue;
+      const Complex d = z[h] - z[g];
+      const long double s = d.re * d.re + d.im * d.im;
+      if (s < least) least = s;
+      if (hUpper && HasMirror(mirror, count, g)) {
+        const long double across = d.re * d.re + (z[h].im + z[g].im) * (z[h].im + z[g].im);
+        if (across < least) least = across;
+      }
+    }
+  }
+  return least;
+}
+
+// Whether Aberth's sum may be spared for the correction N of z, distance away from the nearest
+// other value: the shift only grows as the distance shrinks, each rounding included.
+bool Spared(Complex N, Complex z, long double distance, int count) {
+  const long double shift = Size(N) / Size(z) * (Size(N) / distance);
+  return distance > 0 && shift * (count - 1) <= kSpared;
+}
+
 // S[h] = Σ_{k≠h} 1/(z_h − z_k) for every value h that is no mirror, each quotient conj(d)/|d|²
 // formed once for a pair and used by both: with the mirrors, 1/(z_g − z̄_h) = −conj(1/(z_h − z̄_g))
 // and, for a real z_h, 1/(z_h − z̄_g) = conj(1/(z_h − z_g)). coincides[h]: another value is z_h.
@@ -164,6 +195,8 @@ void AberthSums(const Complex* z, const bool* mirror, int count, Complex* S, boo
 void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, int maxSweeps) {
   bool settled[kMaxDegree];
   bool mirror[kMaxDegree];
+  // The last correction's size, set at every root's first correction: a root that reaches a
+  // later sweep has made one (every other way out of a sweep settles it).
   long double last[kMaxDegree];
   Complex next[kMaxDegree];
   Complex S[kMaxDegree];
@@ -172,12 +205,13 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
   MirrorFlags(z, count, mirror);
   for (int i = 0; i < count; ++i) {
     settled[i] = fixed[i] || mirror[i];
-    last[i] = std::numeric_limits<long double>::infinity();
   }
   for (int sweep = 0; sweep < maxSweeps; ++sweep) {
     bool moved = false;
     bool summed = false;
     bool ranged = false;
+    bool rangedEach = false;
+    long double least = 0;
     for (int i = 0; i < count; ++i) {
       next[i] = z[i];
       if (settled[i]) continue;
@@ -199,10 +233,16 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
         settled[i] = true;
         continue;
       }
-      if (!ranged) NearestDistances(z, mirror, count, nearest);
+      // Spared at the least distance of the set, it is spared at its own nearest distance,
+      // which is no less; only where not are the nearest distances formed.
+      if (!ranged) least = std::sqrt(LeastSquare(z, mirror, count));
       ranged = true;
-      const long double shift = Size(N) / Size(z[i]) * (Size(N) / nearest[i]);
-      const bool spared = nearest[i] > 0 && shift * (count - 1) <= kSpared;
+      bool spared = Spared(N, z[i], least, count);
+      if (!spared) {
+        if (!rangedEach) NearestDistances(z, mirror, count, nearest);
+        rangedEach = true;
+        spared = Spared(N, z[i], nearest[i], count);
+      }
       // All sums from the values the sweep started with (Jacobi), formed once a sweep.
       if (!spared && !summed) AberthSums(z, mirror, count, S, coincides);
       summed = summed || !spared;
@@ -211,7 +251,8 @@ void PolishRoots(const Polynomial& P, Complex* z, const bool* fixed, int count, 
       const long double size = Size(delta);
       const Complex corrected = z[i] - delta;
       if ((!spared && coincides[i]) || !IsFinite(corrected) ||
-          (size >= last[i] && residual <= kNearNoise * at.scale)) {
+          ((sweep == 0 ? size == kNoCorrectionYet : size >= last[i]) &&
+           residual <= kNearNoise * at.scale)) {
         settled[i] = true;
         continue;
       }

@@ -28,17 +28,29 @@ TEST(ExactRootCheckTest, ProvesOrRefuses) {
       {"dyadic", {4, -1}, {{0.25L, 0}}, {true}, 0, 0},
       {"third", {3, -1}, {{third, 0}}, {true}, 0x1p-66L, 0},
       {"Gaussian pair", {1, -2, 5}, {{1, 2}, {1, -2}}, {true, true}, 0, 0},
-      {"zeros and a scaled equation", {0.5L, -0.25L, 0, 0}, {{0, 0}, {0, 0}, {0.5L, 0}},
-       {true, true, true}, 0, 0},
+      {"zeros and a scaled equation",
+       {0.5L, -0.25L, 0, 0},
+       {{0, 0}, {0, 0}, {0.5L, 0}},
+       {true, true, true},
+       0,
+       0},
       // One of two: the root is divided out, the value beside it is not a root.
       {"a root beside a non-root", {1, -4, 3}, {{1, 0}, {2.9L, 0}}, {true, false}, 0, 1},
       // Refused: a value that is no root, a count that is not the multiplicity, coefficients
       // too far apart to be integers of 63 bits.
       {"no root", {1, -4, 4}, {{2, 0}, {3, 0}}, {false, false}, 0, 2},
-      {"triple root listed twice", {1, -6, 12, -8}, {{2, 0}, {2, 0}, {2.5L, 0}},
-       {false, false, false}, 0, 3},
-      {"coefficients 70 bits apart", {1, -1, 0x1p-70L}, {{1, 0}, {0x1p-70L, 0}}, {false, false},
-       0, 2},
+      {"triple root listed twice",
+       {1, -6, 12, -8},
+       {{2, 0}, {2, 0}, {2.5L, 0}},
+       {false, false, false},
+       0,
+       3},
+      {"coefficients 70 bits apart",
+       {1, -1, 0x1p-70L},
+       {{1, 0}, {0x1p-70L, 0}},
+       {false, false},
+       0,
+       2},
   };
   for (const Case& c : cases) {
     const Polynomial P = PolynomialOf(c.coefficients);
@@ -50,7 +62,7 @@ TEST(ExactRootCheckTest, ProvesOrRefuses) {
       EXPECT_EQ(e.exact[i], c.exact[i]) << c.name << " " << i;
       EXPECT_EQ(e.radius[i], c.exact[i] ? c.radius : 0) << c.name << " " << i;
     }
-    EXPECT_EQ(e.rest.degree, c.restDegree) << c.name;
+    EXPECT_EQ(e.Rest(P).degree, c.restDegree) << c.name;
   }
 }
 

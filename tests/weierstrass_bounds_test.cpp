@@ -69,25 +69,41 @@ TEST(WeierstrassBoundsTest, RangeEdges) {
 TEST(WeierstrassBoundsTest, NearestAsNearestDistancesGivesIt) {
   // The lower rows of conjugate pairs are taken from the upper ones only where every value
   // off the axis has its mirror; both ways the distances must be NearestDistances' to the bit,
-  // across the squares' range and with coinciding values.
+  // across the squares' range, with coinciding values, and past the dozen values up to which
+  // the rows are formed one by one.
   const long double t = 0x1p-8100L;
   const struct {
     int count;
-    Complex z[6];
+    Complex z[14];
   } sets[] = {
+      {14,
+       {{1, 2},
+        {1, -2},
+        {0.5L, 0},
+        {1.25L, 1e-3L},
+        {1.25L, -1e-3L},
+        {-3, 0},
+        {-1, 0.5L},
+        {-1, -0.5L},
+        {2, 3},
+        {2, -3},
+        {0.25L, 0.125L},
+        {0.25L, -0.125L},
+        {7, 1},
+        {7, -1}}},
       {6, {{1, 2}, {1, -2}, {0.5L, 0}, {1.25L, 1e-3L}, {1.25L, -1e-3L}, {-3, 0}}},
       {5, {{1, 2}, {1, -2}, {0.5L, 0}, {1.25L, 1e-3L}, {-3, 0}}},
       {5, {{1, 2}, {1, -2}, {1, 2}, {1, -2}, {2, 0}}},
       {6, {{0, t}, {0, -t}, {t, 0}, {0x1p9000L, 1}, {0x1p9000L, -1}, {0, 0}}},
       {4, {{0, 1}, {2, -1}, {2, 1}, {0, -1}}},
   };
-  const Polynomial P = PolynomialOf({1, 1, 1, 1, 1, 1, 1});
+  const Polynomial P = PolynomialOf({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
   for (const auto& set : sets) {
     Polynomial Q = P;
     Q.degree = static_cast<std::uint8_t>(set.count);
-    long double w[6];
-    long double fused[6];
-    long double plain[6];
+    long double w[14];
+    long double fused[14];
+    long double plain[14];
     WeierstrassBounds(Q, set.z, set.count, w, fused);
     NearestDistances(set.z, set.count, plain);
     for (int i = 0; i < set.count; ++i) EXPECT_EQ(fused[i], plain[i]) << set.count << " " << i;

@@ -7,22 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 
 #include "engine/integer_arithmetic.h"
 #include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
+#include "engine/small_divisors.h"
 #include "engine/try_quadratic_factor.h"
 
 namespace tornal {
 namespace {
-
-// Constant terms up to this in magnitude have their divisors marked in a table, made by trial
-// division up to the square root, so that the candidate loops look them up instead of
-// dividing once per candidate.
-constexpr std::int32_t kTabledConstant = 2047;
-constexpr int kDivisorWords = (kTabledConstant + 64) / 64;
 
 // One pass's integer view of P: the coefficients and the value at 1 of what remains.
 // The screens are exact in 64 bits, so none of them can wrap.
@@ -31,8 +25,10 @@ struct IntegerView {
   std::int64_t S;
   // Worked out again whenever L changes:
   std::int32_t constantSqrt;  // Trunc(√|L[0]|)
-  bool tabled;                // L[0] is nonzero and its magnitude at most kTabledConstant
-  std::uint64_t divisorBits[kDivisorWords];  // bit d: d divides L[0]; only when tabled
+  // L[0] is nonzero and within the divisor table, whose marks the candidate loops look up
+  // instead of dividing once per candidate.
+  bool tabled;
+  DivisorMarks divisors;  // only when tabled
 };
 
 enum class Step { kGoOn, kEndPass };
@@ -45,23 +41,14 @@ void UpdateConstantFacts(IntegerView& view) {
   view.constantSqrt = Trunc(std::sqrt(MagnitudeOfConstant(view)));
   const std::int32_t l0 = view.L.coef[0];
   const std::int32_t magnitude = l0 < 0 ? -l0 : l0;
-  view.tabled = l0 != 0 && magnitude <= kTabledConstant;
-  if (!view.tabled) return;
-  std::fill(std::begin(view.divisorBits), std::end(view.divisorBits), std::uint64_t{0});
-  for (std::int32_t d = 1; std::int64_t{d} * d <= magnitude; ++d) {
-    if (magnitude % d != 0) continue;
-    const std::int32_t cofactor = magnitude / d;
-    view.divisorBits[d / 64] |= std::uint64_t{1} << (d % 64);
-    view.divisorBits[cofactor / 64] |= std::uint64_t{1} << (cofactor % 64);
-  }
+  view.tabled = l0 != 0 && magnitude <= kLargestTabledNumber;
+  if (view.tabled) MarkDivisors(magnitude, view.divisors);
 }
 
 // Whether d divides the constant term. Requires: 1 <= d <= 2147483647.
 bool DividesConstant(const IntegerView& view, std::int64_t d) {
   if (!view.tabled) return view.L.coef[0] % static_cast<std::int32_t>(d) == 0;
-  const std::int32_t l0 = view.L.coef[0];
-  if (d > (l0 < 0 ? -l0 : l0)) return false;
-  return (view.divisorBits[d / 64] >> (d % 64) & 1) != 0;
+  return Marked(view.divisors, d);
 }
 
 // After a deflation: the new coefficients and the value at 1 divided by the factor's value

@@ -8,6 +8,7 @@
 
 #include "engine/effort_settings.h"
 #include "engine/integer_arithmetic.h"
+#include "engine/small_divisors.h"
 #include "engine/try_rational_candidate.h"
 
 namespace tornal {
@@ -44,8 +45,8 @@ IntegerFilter MakeFilter(const Polynomial& P) {
 struct Constant {
   bool known;
   std::int32_t value;
-  // When known and nonzero: its divisors from 2 to the scan's limit, increasing, found by
-  // trial division up to its square root rather than one division for every k.
+  // When known and nonzero: its divisors from 2 to the scan's limit, increasing, from the
+  // table or by trial division up to its square root, rather than one division for every k.
   bool listed;
   int divisorCount;
   std::int32_t divisors[kLargestIntegerScanLimit];
@@ -53,9 +54,16 @@ struct Constant {
 
 // False when the list would not fit, which leaves every k to its own division.
 bool ListDivisors(std::int32_t magnitude, std::int32_t limit, Constant& constant) {
+  constant.divisorCount = 0;
+  if (magnitude <= kLargestTabledNumber) {
+    const TabledDivisors divisors = DivisorsOf(magnitude);
+    for (const std::uint16_t* d = divisors.begin + 1; d < divisors.end && *d <= limit; ++d) {
+      constant.divisors[constant.divisorCount++] = *d;
+    }
+    return true;
+  }
   std::int32_t cofactors[kLargestIntegerScanLimit];
   int cofactorCount = 0;
-  constant.divisorCount = 0;
   for (std::int32_t d = 1; d <= limit && std::int64_t{d} * d <= magnitude; ++d) {
     if (magnitude % d != 0) continue;
     const std::int32_t cofactor = magnitude / d;
@@ -105,30 +113,37 @@ bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::in
 
 }  // namespace
 
-void IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit) {
+ScannedIntegers IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimit) {
   const Polynomial& P = work.P;
   const IntegerFilter filter = MakeFilter(P);
   Constant constant;
   ReadConstant(P, integerScanLimit, constant);
+  ScannedIntegers scanned{work.RT.count, {0, 0}};
   for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
     // A k that does not divide a nonzero constant term is not tested until a root changes
     // the term, and only a tested k finds one: the scan goes on at the next divisor, and ends
     // where none is left.
     if (filter.isInt && k > 1) {
       k = NextDivisorFrom(constant, k, integerScanLimit);
-      if (k > integerScanLimit) return;
+      if (k > integerScanLimit) break;
     }
     // Each success lowers the degree, so one k is tried at most degree + 1 times.
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
       const std::uint8_t before = work.RT.count;
-      if (WorthTesting(filter, constant, k)) {
-        TryRationalCandidate(work, k, 1, Method::kInteger);
+      const bool offered = WorthTesting(filter, constant, k);
+      if (offered) TryRationalCandidate(work, k, 1, Method::kInteger);
+      if (P.degree == 0) return scanned;
+      if (work.RT.count == before) {
+        if (offered && k < kRecordedScanIntegers) {
+          scanned.offered[k / 64] |= std::uint64_t{1} << (k % 64);
+        }
+        break;
       }
-      if (P.degree == 0) return;
-      if (work.RT.count == before) break;
+      scanned = ScannedIntegers{work.RT.count, {0, 0}};
       ReadConstant(P, integerScanLimit, constant);
     }
   }
+  return scanned;
 }
 
 }  // namespace tornal

@@ -60,7 +60,11 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
 const std::optional<IntegerRemainder>& RemainderIntegers::Of(WorkingSolve& work) {
   if (madeAtCount_ == work.RT.count) return integers_;
   madeAtCount_ = work.RT.count;
+  // A scaling multiplies the nonzero leading coefficient by at least 2 and rounds it to an
+  // integer, so it never gives it back: whether it changed tells whether P did.
+  const long double leading = work.P.coef[work.P.degree];
   const std::optional<IntegerPolynomial> L = IntegerizeCoefficients(work.P);
+  if (work.P.coef[work.P.degree] != leading) scanned_.count = -1;
   if (L) {
     integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L)};
   } else {

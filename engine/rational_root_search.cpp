@@ -15,6 +15,7 @@
 #include "engine/integer_arithmetic.h"
 #include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
+#include "engine/small_divisors.h"
 #include "engine/try_rational_candidate.h"
 
 namespace tornal {
@@ -37,6 +38,14 @@ void ListDivisors(std::int32_t value, std::int32_t limit, DivisorList& list) {
   list.entry[0] = value;
   list.count = 1;
   const std::int32_t bound = std::min(limit, value / 2);
+  // Within the bound, the divisors below the value are all of them but the value itself.
+  if (value >= 1 && value <= kLargestTabledNumber && bound == value / 2) {
+    const TabledDivisors divisors = DivisorsOf(value);
+    for (const std::uint16_t* d = divisors.begin; d + 1 < divisors.end; ++d) {
+      list.entry[list.count++] = *d;
+    }
+    return;
+  }
   std::int32_t cofactors[kDivisorCapacity];
   int cofactorCount = 0;
   for (std::int32_t k = 1;
@@ -56,15 +65,6 @@ void ListDivisors(std::int32_t value, std::int32_t limit, DivisorList& list) {
 // limit but for the pairs with a coefficient itself.
 constexpr std::int64_t kRememberedDivisors = 2 * std::int64_t{kLargestRationalLimit};
 
-// The values at 1 and -1 of the integer polynomial, and what is known of their divisors.
-struct Screens {
-  std::int64_t valueAtOne;
-  std::int64_t valueAtMinusOne;
-  std::int64_t remembered;  // memo[1..remembered] is in use
-  // Per divisor, for each of the two values: whether it was tried and whether it divides.
-  std::uint8_t memo[kRememberedDivisors + 1];
-};
-
 // The two memo bits of one value.
 struct MemoBits {
   std::uint8_t tried;
@@ -73,11 +73,49 @@ struct MemoBits {
 constexpr MemoBits kAtOne{1, 2};
 constexpr MemoBits kAtMinusOne{4, 8};
 
-// Whether d divides the value whose memo bits are `bits`. Requires: d != 0.
-bool Divides(Screens& screens, std::int64_t value, std::int64_t d, MemoBits bits) {
+// How the divisors of a value are known: every d divides 0, the table marks those of a small
+// value, and those of a larger one are remembered as the pair loop asks.
+enum class DivisorsKnown : std::uint8_t { kEvery, kMarked, kRemembered };
+
+struct ValueScreen {
+  std::int64_t value;
+  DivisorsKnown known;
+  MemoBits bits;       // its bits in the memo, when remembered
+  DivisorMarks marks;  // when marked
+};
+
+// The values at 1 and -1 of the integer polynomial, and what is known of their divisors.
+struct Screens {
+  ValueScreen atOne;
+  ValueScreen atMinusOne;
+  std::int64_t remembered;  // memo[1..remembered] is in use
+  // Per divisor, for each of the two values: whether it was tried and whether it divides.
+  std::uint8_t memo[kRememberedDivisors + 1];
+};
+
+void ScreenValue(std::int64_t value, MemoBits bits, ValueScreen& screen) {
+  screen.value = value;
+  screen.bits = bits;
+  const std::int64_t magnitude = value < 0 ? -value : value;
+  if (magnitude == 0) {
+    screen.known = DivisorsKnown::kEvery;
+  } else if (magnitude <= kLargestTabledNumber) {
+    screen.known = DivisorsKnown::kMarked;
+    MarkDivisors(static_cast<std::int32_t>(magnitude), screen.marks);
+  } else {
+    screen.known = DivisorsKnown::kRemembered;
+  }
+}
+
+// Whether d divides the screen's value. Requires: d != 0.
+bool Divides(Screens& screens, const ValueScreen& screen, std::int64_t d) {
   const std::int64_t magnitude = d < 0 ? -d : d;  // only whether the remainder is 0 matters
+  if (screen.known == DivisorsKnown::kMarked) return Marked(screen.marks, magnitude);
+  if (screen.known == DivisorsKnown::kEvery) return true;
+  const std::int64_t value = screen.value;
   if (magnitude > screens.remembered) return value % magnitude == 0;
   std::uint8_t& memo = screens.memo[magnitude];
+  const MemoBits bits = screen.bits;
   if ((memo & bits.tried) == 0) {
     memo =
         static_cast<std::uint8_t>(memo | bits.tried | (value % magnitude == 0 ? bits.divides : 0));
@@ -91,10 +129,19 @@ bool Divides(Screens& screens, std::int64_t value, std::int64_t d, MemoBits bits
 bool PassesScreens(Screens& screens, std::int64_t p, std::int64_t q) {
   const std::int64_t difference = p - q;
   const std::int64_t sum = p + q;
-  const bool atOne = Divides(screens, screens.valueAtOne, difference, kAtOne) ||
-                     Divides(screens, screens.valueAtOne, sum, kAtOne);
-  return atOne && (Divides(screens, screens.valueAtMinusOne, sum, kAtMinusOne) ||
-                   Divides(screens, screens.valueAtMinusOne, difference, kAtMinusOne));
+  // Both marked, the usual case: four bit tests and no branch between them.
+  if (screens.atOne.known == DivisorsKnown::kMarked &&
+      screens.atMinusOne.known == DivisorsKnown::kMarked) {
+    const std::int64_t distance = difference < 0 ? -difference : difference;
+    const DivisorMarks& one = screens.atOne.marks;
+    const DivisorMarks& minusOne = screens.atMinusOne.marks;
+    return ((Marked(one, distance) | Marked(one, sum)) &
+            (Marked(minusOne, sum) | Marked(minusOne, distance))) != 0;
+  }
+  const bool atOne =
+      Divides(screens, screens.atOne, difference) || Divides(screens, screens.atOne, sum);
+  return atOne && (Divides(screens, screens.atMinusOne, sum) ||
+                   Divides(screens, screens.atMinusOne, difference));
 }
 
 // Where in the pair loop the last root was found: numerator and denominator list indices.
@@ -147,12 +194,12 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
   if (!integerized) return false;
   const IntegerPolynomial& integers = integerized->L;
 
-  TryRationalCandidate(work, 1, 1, Method::kRational);
+  if (!remainder.ScanOffered(work, 1)) TryRationalCandidate(work, 1, 1, Method::kRational);
 
   // From the integer polynomial as it was before 1 and -1 were tried.
   Screens screens;
-  screens.valueAtOne = integerized->valueAtOne;
-  screens.valueAtMinusOne = integerized->valueAtMinusOne;
+  ScreenValue(integerized->valueAtOne, kAtOne, screens.atOne);
+  ScreenValue(integerized->valueAtMinusOne, kAtMinusOne, screens.atMinusOne);
   DivisorList numerators;
   DivisorList denominators;
   const std::int32_t a0 = std::abs(integers.coef[0]);
@@ -162,7 +209,10 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
   const std::int32_t denominatorBound = std::min(limit, an / 2);
   // Every p ± q is at most a0 + an.
   screens.remembered = std::min<std::int64_t>(kRememberedDivisors, std::int64_t{a0} + an);
-  std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
+  if (screens.atOne.known == DivisorsKnown::kRemembered ||
+      screens.atMinusOne.known == DivisorsKnown::kRemembered) {
+    std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
+  }
 
   Position lastRoot{-1, -1};
   for (int i = 0; i < numerators.count && work.P.degree > 0; ++i) {
@@ -171,6 +221,7 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
       const std::int32_t q = denominators.entry[j];
       // A leading coefficient that became the integer 0 gives no denominator.
       if (p == q || q == 0) continue;
+      if (q == 1 && remainder.ScanOffered(work, p)) continue;
       if (!PassesScreens(screens, p, q)) continue;
       if (i > 0 &&
           RepeatsEarlierPair(p, q, j, numerators, denominators, denominatorBound, lastRoot)) {

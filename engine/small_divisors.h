@@ -1,0 +1,92 @@
+// The divisors of every integer up to kLargestTabledNumber, made once at compile time, and
+// divisibility marks made from them. The exact methods' loops ask about the divisors of a
+// few small integers per equation again and again; the table spares them the divisions.
+#ifndef TORNAL_ENGINE_SMALL_DIVISORS_H_
+#define TORNAL_ENGINE_SMALL_DIVISORS_H_
+
+#include <cstdint>
+
+namespace tornal {
+
+constexpr std::int32_t kLargestTabledNumber = 1024;
+
+namespace small_divisors_detail {
+
+constexpr int CountAllDivisors() {
+  int total = 0;
+  for (int d = 1; d <= kLargestTabledNumber; ++d) total += kLargestTabledNumber / d;
+  return total;
+}
+
+constexpr int kTabledDivisors = CountAllDivisors();
+
+struct DivisorTable {
+  // The divisors of n, increasing, are divisor[start[n]] .. divisor[start[n + 1] - 1].
+  std::uint16_t start[kLargestTabledNumber + 2];
+  std::uint16_t divisor[kTabledDivisors];
+};
+
+// A sieve: d is appended to each of its multiples in turn, so every list increases.
+constexpr DivisorTable MakeDivisorTable() {
+  DivisorTable table{};
+  std::uint16_t filled[kLargestTabledNumber + 1] = {};
+  for (int d = 1; d <= kLargestTabledNumber; ++d) {
+    for (int m = d; m <= kLargestTabledNumber; m += d) ++filled[m];
+  }
+  int next = 0;
+  for (int n = 0; n <= kLargestTabledNumber; ++n) {
+    table.start[n] = static_cast<std::uint16_t>(next);
+    next += filled[n];
+    filled[n] = 0;
+  }
+  table.start[kLargestTabledNumber + 1] = static_cast<std::uint16_t>(next);
+  for (int d = 1; d <= kLargestTabledNumber; ++d) {
+    for (int m = d; m <= kLargestTabledNumber; m += d) {
+      table.divisor[table.start[m] + filled[m]++] = static_cast<std::uint16_t>(d);
+    }
+  }
+  return table;
+}
+
+inline constexpr DivisorTable kDivisorTable = MakeDivisorTable();
+
+}  // namespace small_divisors_detail
+
+// The divisors of n, increasing, n the last. Requires: 1 <= n <= kLargestTabledNumber.
+struct TabledDivisors {
+  const std::uint16_t* begin;
+  const std::uint16_t* end;
+};
+
+inline TabledDivisors DivisorsOf(std::int32_t n) {
+  using small_divisors_detail::kDivisorTable;
+  return TabledDivisors{kDivisorTable.divisor + kDivisorTable.start[n],
+                        kDivisorTable.divisor + kDivisorTable.start[n + 1]};
+}
+
+constexpr int kDivisorMarkWords = kLargestTabledNumber / 64 + 1;
+
+// Bit d of bits[] says whether d divides magnitude, for 1 <= d <= magnitude.
+struct DivisorMarks {
+  std::int32_t magnitude;
+  std::uint64_t bits[kDivisorMarkWords];
+};
+
+// Requires: 1 <= magnitude <= kLargestTabledNumber. Only the words up to magnitude are set.
+inline void MarkDivisors(std::int32_t magnitude, DivisorMarks& marks) {
+  marks.magnitude = magnitude;
+  for (int w = 0; w <= magnitude / 64; ++w) marks.bits[w] = 0;
+  const TabledDivisors divisors = DivisorsOf(magnitude);
+  for (const std::uint16_t* d = divisors.begin; d != divisors.end; ++d) {
+    marks.bits[*d / 64] |= std::uint64_t{1} << (*d % 64);
+  }
+}
+
+// Whether d divides the marked magnitude. Requires: d >= 1.
+inline bool Marked(const DivisorMarks& marks, std::int64_t d) {
+  return d <= marks.magnitude && (marks.bits[d / 64] >> (d % 64) & 1) != 0;
+}
+
+}  // namespace tornal
+
+#endif  // TORNAL_ENGINE_SMALL_DIVISORS_H_

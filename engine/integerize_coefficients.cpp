@@ -22,7 +22,7 @@ bool IsNearInteger(long double x) {
 
 std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
-  IntegerPolynomial L{};
+  IntegerPolynomial L;
   L.degree = static_cast<std::uint8_t>(n);
 
   bool allIntegers = true;

@@ -129,19 +129,43 @@ bool Divides(Screens& screens, const ValueScreen& screen, std::int64_t d) {
 bool PassesScreens(Screens& screens, std::int64_t p, std::int64_t q) {
   const std::int64_t difference = p - q;
   const std::int64_t sum = p + q;
-  // Both marked, the usual case: four bit tests and no branch between them.
-  if (screens.atOne.known == DivisorsKnown::kMarked &&
-      screens.atMinusOne.known == DivisorsKnown::kMarked) {
-    const std::int64_t distance = difference < 0 ? -difference : difference;
-    const DivisorMarks& one = screens.atOne.marks;
-    const DivisorMarks& minusOne = screens.atMinusOne.marks;
-    return ((Marked(one, distance) | Marked(one, sum)) &
-            (Marked(minusOne, sum) | Marked(minusOne, distance))) != 0;
-  }
   const bool atOne =
       Divides(screens, screens.atOne, difference) || Divides(screens, screens.atOne, sum);
   return atOne && (Divides(screens, screens.atMinusOne, sum) ||
                    Divides(screens, screens.atMinusOne, difference));
+}
+
+// The same when both values are marked, without a branch, for any p >= 0 and q >= 0: false
+// for q == p and q == 0, which give no pair.
+bool PassesMarkedScreens(const Screens& screens, std::int64_t p, std::int64_t q) {
+  const std::int64_t distance = p < q ? q - p : p - q;
+  const std::int64_t sum = p + q;
+  const DivisorMarks& one = screens.atOne.marks;
+  const DivisorMarks& minusOne = screens.atMinusOne.marks;
+  return ((p != q) & (q != 0) & (Marked(one, distance) | Marked(one, sum)) &
+          (Marked(minusOne, sum) | Marked(minusOne, distance))) != 0;
+}
+
+// The indices j, increasing, of the denominators q that make a pair with p and pass the
+// screens, in passing[]; returns how many. The screens do not change as roots are found, so
+// a whole row is screened at once: most pairs fail, and a row of them costs no branch each.
+int ScreenRow(Screens& screens, std::int32_t p, const DivisorList& denominators, int* passing) {
+  int count = 0;
+  if (screens.atOne.known == DivisorsKnown::kMarked &&
+      screens.atMinusOne.known == DivisorsKnown::kMarked) {
+    for (int j = 0; j < denominators.count; ++j) {
+      passing[count] = j;
+      count += PassesMarkedScreens(screens, p, denominators.entry[j]) ? 1 : 0;
+    }
+    return count;
+  }
+  for (int j = 0; j < denominators.count; ++j) {
+    const std::int32_t q = denominators.entry[j];
+    // A leading coefficient that became the integer 0 gives no denominator.
+    if (p == q || q == 0) continue;
+    if (PassesScreens(screens, p, q)) passing[count++] = j;
+  }
+  return count;
 }
 
 // Where in the pair loop the last root was found: numerator and denominator list indices.
@@ -215,14 +239,14 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
   }
 
   Position lastRoot{-1, -1};
+  int passing[kDivisorCapacity];
   for (int i = 0; i < numerators.count && work.P.degree > 0; ++i) {
     const std::int32_t p = numerators.entry[i];
-    for (int j = 0; j < denominators.count && work.P.degree > 0; ++j) {
+    const int passingCount = ScreenRow(screens, p, denominators, passing);
+    for (int k = 0; k < passingCount && work.P.degree > 0; ++k) {
+      const int j = passing[k];
       const std::int32_t q = denominators.entry[j];
-      // A leading coefficient that became the integer 0 gives no denominator.
-      if (p == q || q == 0) continue;
       if (q == 1 && remainder.ScanOffered(work, p)) continue;
-      if (!PassesScreens(screens, p, q)) continue;
       if (i > 0 &&
           RepeatsEarlierPair(p, q, j, numerators, denominators, denominatorBound, lastRoot)) {
         continue;

@@ -64,27 +64,41 @@ inline TabledDivisors DivisorsOf(std::int32_t n) {
                         kDivisorTable.divisor + kDivisorTable.start[n + 1]};
 }
 
-constexpr int kDivisorMarkWords = kLargestTabledNumber / 64 + 1;
+constexpr int kDivisorMarkWords = (kLargestTabledNumber + 1) / 64 + 1;
 
-// Bit d of bits[] says whether d divides magnitude, for 1 <= d <= magnitude.
+// Bit d of bits[] says whether d divides magnitude, for 1 <= d <= magnitude; bit magnitude + 1
+// is clear, and stands for every d beyond.
 struct DivisorMarks {
   std::int32_t magnitude;
   std::uint64_t bits[kDivisorMarkWords];
 };
 
-// Requires: 1 <= magnitude <= kLargestTabledNumber. Only the words up to magnitude are set.
+// Requires: 1 <= magnitude <= kLargestTabledNumber. Only the words up to magnitude + 1 are
+// set, each once: the divisors increase, so each word gathers in a register and is stored when
+// the next divisor lies beyond it (a loop that only clears becomes a slow string store).
 inline void MarkDivisors(std::int32_t magnitude, DivisorMarks& marks) {
   marks.magnitude = magnitude;
-  for (int w = 0; w <= magnitude / 64; ++w) marks.bits[w] = 0;
+  int word = 0;
+  std::uint64_t bits = 0;
   const TabledDivisors divisors = DivisorsOf(magnitude);
   for (const std::uint16_t* d = divisors.begin; d != divisors.end; ++d) {
-    marks.bits[*d / 64] |= std::uint64_t{1} << (*d % 64);
+    for (; word < *d / 64; ++word) {
+      marks.bits[word] = bits;
+      bits = 0;
+    }
+    bits |= std::uint64_t{1} << (*d % 64);
   }
+  for (; word < (magnitude + 1) / 64; ++word) {
+    marks.bits[word] = bits;
+    bits = 0;
+  }
+  marks.bits[word] = bits;
 }
 
-// Whether d divides the marked magnitude. Requires: d >= 1.
+// Whether d divides the marked magnitude, without a branch. Requires: d >= 1.
 inline bool Marked(const DivisorMarks& marks, std::int64_t d) {
-  return d <= marks.magnitude && (marks.bits[d / 64] >> (d % 64) & 1) != 0;
+  const auto bit = static_cast<std::uint64_t>(d <= marks.magnitude ? d : marks.magnitude + 1);
+  return (marks.bits[bit / 64] >> (bit % 64) & 1) != 0;
 }
 
 }  // namespace tornal

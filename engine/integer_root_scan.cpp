@@ -15,15 +15,33 @@ namespace tornal {
 namespace {
 
 struct IntegerFilter {
-  bool isInt;       // the equation has integer coefficients
-  std::int32_t p1;  // its value at 1, before any root was removed; only when isInt
+  bool isInt;        // the equation has integer coefficients
+  std::int32_t p1;   // its value at 1, before any root was removed; only when isInt
+  bool noRootAtOne;  // neither 1 nor -1 can be a root of the equation, as NoRootAtOne says
 };
 
+// For integer coefficients: Horner's rule at 1 and at -1 only adds and subtracts them, and
+// while their magnitudes add up to less than 2^63 every partial result is an integer the
+// format holds. Both values are then exact, and a root would need one of them to be 0.
+bool NoRootAtOne(const Polynomial& P) {
+  long double total = 0;
+  long double atOne = 0;
+  long double atMinusOne = 0;
+  for (int i = 0; i <= P.degree; ++i) {
+    total = total + std::fabs(P.coef[i]);
+    atOne = atOne + P.coef[i];
+    atMinusOne = i % 2 == 0 ? atMinusOne + P.coef[i] : atMinusOne - P.coef[i];
+  }
+  // The rounded total lies within 31 roundings of the true one, which stays below 2^63.
+  return total <= 0x1p62L && atOne != 0 && atMinusOne != 0;
+}
+
 IntegerFilter MakeFilter(const Polynomial& P) {
-  IntegerFilter filter{true, 0};
+  IntegerFilter filter{true, 0, false};
   for (int i = 0; i <= P.degree; ++i) {
     if (P.coef[i] != Round(P.coef[i])) filter.isInt = false;
   }
+  if (filter.isInt) filter.noRootAtOne = NoRootAtOne(P);
   if (!(std::fabs(P.coef[0]) <= kLargestInt32)) filter.isInt = false;
   if (!filter.isInt) return filter;
 
@@ -118,7 +136,8 @@ ScannedIntegers IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimi
   const IntegerFilter filter = MakeFilter(P);
   Constant constant;
   ReadConstant(P, integerScanLimit, constant);
-  ScannedIntegers scanned{work.RT.count, {0, 0}};
+  const std::uint8_t startCount = work.RT.count;
+  ScannedIntegers scanned{startCount, {0, 0}};
   for (std::int32_t k = 0; k <= integerScanLimit; ++k) {
     // A k that does not divide a nonzero constant term is not tested until a root changes
     // the term, and only a tested k finds one: the scan goes on at the next divisor, and ends
@@ -131,7 +150,9 @@ ScannedIntegers IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimi
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
       const std::uint8_t before = work.RT.count;
       const bool offered = WorthTesting(filter, constant, k);
-      if (offered) TryRationalCandidate(work, k, 1, Method::kInteger);
+      // The test of 1 on the equation as it came, whose outcome the filter knows.
+      const bool known = k == 1 && filter.noRootAtOne && work.RT.count == startCount;
+      if (offered && !known) TryRationalCandidate(work, k, 1, Method::kInteger);
       if (P.degree == 0) return scanned;
       if (work.RT.count == before) {
         if (offered && k < kRecordedScanIntegers) {

@@ -73,49 +73,56 @@ struct MemoBits {
 constexpr MemoBits kAtOne{1, 2};
 constexpr MemoBits kAtMinusOne{4, 8};
 
-// How the divisors of a value are known: every d divides 0, the table marks those of a small
-// value, and those of a larger one are remembered as the pair loop asks.
-enum class DivisorsKnown : std::uint8_t { kEvery, kMarked, kRemembered };
-
-struct ValueScreen {
-  std::int64_t value;
-  DivisorsKnown known;
-  MemoBits bits;       // its bits in the memo, when remembered
-  DivisorMarks marks;  // when marked
-};
+// The bits of the table below.
+constexpr std::uint8_t kDividesAtOne = 1;
+constexpr std::uint8_t kDividesAtMinusOne = 2;
 
 // The values at 1 and -1 of the integer polynomial, and what is known of their divisors.
 struct Screens {
-  ValueScreen atOne;
-  ValueScreen atMinusOne;
+  std::int64_t valueAtOne;
+  std::int64_t valueAtMinusOne;
+  // Both values nonzero and within the divisor table, the usual case: the table's divisors
+  // are marked in `divides` for d = 1..reach, reach the larger magnitude; entry reach + 1 is 0
+  // and stands for every larger d, which divides neither.
+  bool tabled;
+  std::int64_t reach;
+  std::uint8_t divides[kLargestTabledNumber + 2];
+  // Otherwise, the divisors worked out as the pair loop asks.
   std::int64_t remembered;  // memo[1..remembered] is in use
   // Per divisor, for each of the two values: whether it was tried and whether it divides.
   std::uint8_t memo[kRememberedDivisors + 1];
 };
 
-void ScreenValue(std::int64_t value, MemoBits bits, ValueScreen& screen) {
-  screen.value = value;
-  screen.bits = bits;
-  const std::int64_t magnitude = value < 0 ? -value : value;
-  if (magnitude == 0) {
-    screen.known = DivisorsKnown::kEvery;
-  } else if (magnitude <= kLargestTabledNumber) {
-    screen.known = DivisorsKnown::kMarked;
-    MarkDivisors(static_cast<std::int32_t>(magnitude), screen.marks);
-  } else {
-    screen.known = DivisorsKnown::kRemembered;
+std::int64_t Magnitude(std::int64_t x) { return x < 0 ? -x : x; }
+
+void MarkDivisorsOf(std::int64_t value, std::uint8_t bit, Screens& screens) {
+  const TabledDivisors divisors = DivisorsOf(static_cast<std::int32_t>(Magnitude(value)));
+  for (const std::uint16_t* d = divisors.begin; d != divisors.end; ++d) {
+    screens.divides[*d] = static_cast<std::uint8_t>(screens.divides[*d] | bit);
   }
 }
 
-// Whether d divides the screen's value. Requires: d != 0.
-bool Divides(Screens& screens, const ValueScreen& screen, std::int64_t d) {
-  const std::int64_t magnitude = d < 0 ? -d : d;  // only whether the remainder is 0 matters
-  if (screen.known == DivisorsKnown::kMarked) return Marked(screen.marks, magnitude);
-  if (screen.known == DivisorsKnown::kEvery) return true;
-  const std::int64_t value = screen.value;
+// Requires: the two values set, remembered set.
+void PrepareScreens(Screens& screens) {
+  const std::int64_t one = Magnitude(screens.valueAtOne);
+  const std::int64_t minusOne = Magnitude(screens.valueAtMinusOne);
+  screens.tabled =
+      one != 0 && minusOne != 0 && one <= kLargestTabledNumber && minusOne <= kLargestTabledNumber;
+  if (!screens.tabled) {
+    std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
+    return;
+  }
+  screens.reach = std::max(one, minusOne);
+  std::memset(screens.divides, 0, static_cast<std::size_t>(screens.reach) + 2);
+  MarkDivisorsOf(screens.valueAtOne, kDividesAtOne, screens);
+  MarkDivisorsOf(screens.valueAtMinusOne, kDividesAtMinusOne, screens);
+}
+
+// Whether d divides the value whose memo bits are `bits`. Requires: d != 0.
+bool Divides(Screens& screens, std::int64_t value, std::int64_t d, MemoBits bits) {
+  const std::int64_t magnitude = Magnitude(d);  // only whether the remainder is 0 matters
   if (magnitude > screens.remembered) return value % magnitude == 0;
   std::uint8_t& memo = screens.memo[magnitude];
-  const MemoBits bits = screen.bits;
   if ((memo & bits.tried) == 0) {
     memo =
         static_cast<std::uint8_t>(memo | bits.tried | (value % magnitude == 0 ? bits.divides : 0));
@@ -129,21 +136,20 @@ bool Divides(Screens& screens, const ValueScreen& screen, std::int64_t d) {
 bool PassesScreens(Screens& screens, std::int64_t p, std::int64_t q) {
   const std::int64_t difference = p - q;
   const std::int64_t sum = p + q;
-  const bool atOne =
-      Divides(screens, screens.atOne, difference) || Divides(screens, screens.atOne, sum);
-  return atOne && (Divides(screens, screens.atMinusOne, sum) ||
-                   Divides(screens, screens.atMinusOne, difference));
+  const bool atOne = Divides(screens, screens.valueAtOne, difference, kAtOne) ||
+                     Divides(screens, screens.valueAtOne, sum, kAtOne);
+  return atOne && (Divides(screens, screens.valueAtMinusOne, sum, kAtMinusOne) ||
+                   Divides(screens, screens.valueAtMinusOne, difference, kAtMinusOne));
 }
 
-// The same when both values are marked, without a branch, for any p >= 0 and q >= 0: false
-// for q == p and q == 0, which give no pair.
-bool PassesMarkedScreens(const Screens& screens, std::int64_t p, std::int64_t q) {
-  const std::int64_t distance = p < q ? q - p : p - q;
-  const std::int64_t sum = p + q;
-  const DivisorMarks& one = screens.atOne.marks;
-  const DivisorMarks& minusOne = screens.atMinusOne.marks;
-  return ((p != q) & (q != 0) & (Marked(one, distance) | Marked(one, sum)) &
-          (Marked(minusOne, sum) | Marked(minusOne, distance))) != 0;
+// The same from the table, without a branch, for any p >= 0 and q >= 0: false for q == p and
+// q == 0, which give no pair. Requires: screens.tabled.
+bool PassesTabledScreens(const Screens& screens, std::int64_t p, std::int64_t q) {
+  const std::int64_t beyond = screens.reach + 1;
+  const std::int64_t distance = std::min(p < q ? q - p : p - q, beyond);
+  const std::int64_t sum = std::min(p + q, beyond);
+  const int either = screens.divides[distance] | screens.divides[sum];
+  return ((p != q) & (q != 0) & (either == (kDividesAtOne | kDividesAtMinusOne))) != 0;
 }
 
 // The indices j, increasing, of the denominators q that make a pair with p and pass the
@@ -151,11 +157,10 @@ bool PassesMarkedScreens(const Screens& screens, std::int64_t p, std::int64_t q)
 // a whole row is screened at once: most pairs fail, and a row of them costs no branch each.
 int ScreenRow(Screens& screens, std::int32_t p, const DivisorList& denominators, int* passing) {
   int count = 0;
-  if (screens.atOne.known == DivisorsKnown::kMarked &&
-      screens.atMinusOne.known == DivisorsKnown::kMarked) {
+  if (screens.tabled) {
     for (int j = 0; j < denominators.count; ++j) {
       passing[count] = j;
-      count += PassesMarkedScreens(screens, p, denominators.entry[j]) ? 1 : 0;
+      count += PassesTabledScreens(screens, p, denominators.entry[j]) ? 1 : 0;
     }
     return count;
   }
@@ -213,30 +218,26 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
   const std::uint8_t startCount = work.RT.count;
   RemoveZeroRoots(work);
 
-  // A copy: trying 1 and -1 may change the remainder, and with it what `remainder` holds.
-  const std::optional<IntegerRemainder> integerized = remainder.Of(work);
+  const std::optional<IntegerRemainder>& integerized = remainder.Of(work);
   if (!integerized) return false;
+  // Taken before 1 and -1 are tried, which may change the remainder and what `remainder` holds.
+  Screens screens;
+  screens.valueAtOne = integerized->valueAtOne;
+  screens.valueAtMinusOne = integerized->valueAtMinusOne;
   const IntegerPolynomial& integers = integerized->L;
+  const std::int32_t a0 = std::abs(integers.coef[0]);
+  const std::int32_t an = std::abs(integers.coef[integers.degree]);
 
   if (!remainder.ScanOffered(work, 1)) TryRationalCandidate(work, 1, 1, Method::kRational);
 
-  // From the integer polynomial as it was before 1 and -1 were tried.
-  Screens screens;
-  ScreenValue(integerized->valueAtOne, kAtOne, screens.atOne);
-  ScreenValue(integerized->valueAtMinusOne, kAtMinusOne, screens.atMinusOne);
   DivisorList numerators;
   DivisorList denominators;
-  const std::int32_t a0 = std::abs(integers.coef[0]);
-  const std::int32_t an = std::abs(integers.coef[integers.degree]);
   ListDivisors(a0, limit, numerators);
   ListDivisors(an, limit, denominators);
   const std::int32_t denominatorBound = std::min(limit, an / 2);
   // Every p ± q is at most a0 + an.
   screens.remembered = std::min<std::int64_t>(kRememberedDivisors, std::int64_t{a0} + an);
-  if (screens.atOne.known == DivisorsKnown::kRemembered ||
-      screens.atMinusOne.known == DivisorsKnown::kRemembered) {
-    std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
-  }
+  PrepareScreens(screens);
 
   Position lastRoot{-1, -1};
   int passing[kDivisorCapacity];

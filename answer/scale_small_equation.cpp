@@ -10,9 +10,11 @@ void ScaleSmallEquation(Polynomial& equation) {
   long double largest = 0;
   for (int i = 0; i <= equation.degree; ++i) {
     const long double magnitude = std::fabs(equation.coef[i]);
+    // One coefficient of 1 or more settles it, and most equations have one at once.
+    if (magnitude >= 1) return;
     if (magnitude > largest) largest = magnitude;
   }
-  if (largest == 0 || largest >= 1) return;
+  if (largest == 0) return;
   const int exponent = -std::ilogb(largest);
   for (int i = 0; i <= equation.degree; ++i) {
     equation.coef[i] = std::scalbn(equation.coef[i], exponent);

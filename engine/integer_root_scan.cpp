@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/effort_settings.h"
 #include "engine/integer_arithmetic.h"
@@ -15,8 +16,9 @@ namespace tornal {
 namespace {
 
 struct IntegerFilter {
-  bool isInt;        // the equation has integer coefficients
-  std::int32_t p1;   // its value at 1, before any root was removed; only when isInt
+  bool isInt;  // the equation has integer coefficients
+  // Its value at 1, before any root was removed; only when isInt.
+  IntegerDivisors p1;
   bool noRootAtOne;  // neither 1 nor -1 can be a root of the equation, as NoRootAtOne says
 };
 
@@ -36,8 +38,35 @@ bool NoRootAtOne(const Polynomial& P) {
   return total <= 0x1p62L && atOne != 0 && atMinusOne != 0;
 }
 
+// Coefficients up to this in magnitude keep every sum of them far inside 64 bits.
+constexpr std::int64_t kLargestSummedInteger = std::int64_t{1} << 40;
+
+// MakeFilter for coefficients that are all integers up to kLargestSummedInteger, the usual
+// case, in integer arithmetic: the sums in long double are exact there, and so are these.
+// Nothing when a coefficient is not such an integer.
+std::optional<IntegerFilter> MakeFilterOfSmallIntegers(const Polynomial& P) {
+  std::int64_t atOne = 0;
+  std::int64_t atMinusOne = 0;
+  for (int i = 0; i <= P.degree; ++i) {
+    const std::optional<std::int64_t> c = SmallIntegerOf(P.coef[i]);
+    if (!c || *c > kLargestSummedInteger || *c < -kLargestSummedInteger) return std::nullopt;
+    atOne += *c;
+    atMinusOne += i % 2 == 0 ? *c : -*c;
+  }
+  IntegerFilter filter;
+  filter.noRootAtOne = atOne != 0 && atMinusOne != 0;
+  filter.isInt =
+      std::fabs(P.coef[0]) <= kLargestInt32 && atOne <= kLargestInt32 && atOne >= -kLargestInt32;
+  if (filter.isInt) KnowDivisors(atOne, filter.p1);
+  return filter;
+}
+
 IntegerFilter MakeFilter(const Polynomial& P) {
-  IntegerFilter filter{true, 0, false};
+  const std::optional<IntegerFilter> small = MakeFilterOfSmallIntegers(P);
+  if (small) return *small;
+  IntegerFilter filter;
+  filter.isInt = true;
+  filter.noRootAtOne = false;
   for (int i = 0; i <= P.degree; ++i) {
     if (P.coef[i] != Round(P.coef[i])) filter.isInt = false;
   }
@@ -53,7 +82,7 @@ IntegerFilter MakeFilter(const Polynomial& P) {
     filter.isInt = false;
     return filter;
   }
-  filter.p1 = Trunc(sum);
+  KnowDivisors(Trunc(sum), filter.p1);
   return filter;
 }
 
@@ -122,11 +151,13 @@ std::int32_t NextDivisorFrom(const Constant& constant, std::int32_t from, std::i
 }
 
 // Every integer root r of the current polynomial divides its constant term, and 1 - r
-// divides the equation's value at 1 (k - 1 for r = k, k + 1 for r = -k).
-bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::int32_t k) {
+// divides the equation's value at 1 (k - 1 for r = k, k + 1 for r = -k). A k from the list
+// of the constant term's divisors needs no division for the first.
+bool WorthTesting(const IntegerFilter& filter, const Constant& constant, std::int32_t k,
+                  bool listedDivisor) {
   if (!filter.isInt || k <= 1) return true;
-  if (constant.known && constant.value % k != 0) return false;
-  return filter.p1 % (k - 1) == 0 || filter.p1 % (k + 1) == 0;
+  if (constant.known && !listedDivisor && constant.value % k != 0) return false;
+  return Divides(filter.p1, k - 1) || Divides(filter.p1, k + 1);
 }
 
 }  // namespace
@@ -149,7 +180,9 @@ ScannedIntegers IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimi
     // Each success lowers the degree, so one k is tried at most degree + 1 times.
     for (int attempt = 0; attempt <= kMaxDegree; ++attempt) {
       const std::uint8_t before = work.RT.count;
-      const bool offered = WorthTesting(filter, constant, k);
+      // Until a root changes the constant term, a k past 1 came from its list when it has one.
+      const bool listedDivisor = attempt == 0 && constant.listed;
+      const bool offered = WorthTesting(filter, constant, k, listedDivisor);
       // The test of 1 on the equation as it came, whose outcome the filter knows.
       const bool known = k == 1 && filter.noRootAtOne && work.RT.count == startCount;
       if (offered && !known) TryRationalCandidate(work, k, 1, Method::kInteger);

@@ -18,12 +18,24 @@ bool IsNearInteger(long double x) {
   return std::fabs(x) <= kLargestInt32 && std::fabs(x - Round(x)) <= kIntegerTolerance;
 }
 
+// Coefficients that are integers within 32 bits already, the usual case, read from their
+// bits: the rounding below would give each back as it is.
+bool ReadExactIntegers(const Polynomial& P, IntegerPolynomial& L) {
+  for (int i = 0; i <= P.degree; ++i) {
+    const std::optional<std::int64_t> c = SmallIntegerOf(P.coef[i]);
+    if (!c || *c > kLargestInt32 || *c < -kLargestInt32) return false;
+    L.coef[i] = static_cast<std::int32_t>(*c);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
   IntegerPolynomial L;
   L.degree = static_cast<std::uint8_t>(n);
+  if (ReadExactIntegers(P, L)) return L;
 
   bool allIntegers = true;
   for (int i = 0; i <= n && allIntegers; ++i) {

@@ -23,6 +23,7 @@ namespace {
 struct IntegerView {
   IntegerPolynomial L;
   std::int64_t S;
+  bool exact;  // P's coefficients are those of L, exactly
   // Worked out again whenever L changes:
   std::int32_t constantSqrt;  // Trunc(√|L[0]|)
   // L[0] is nonzero and within the divisor table, whose marks the candidate loops look up
@@ -33,15 +34,25 @@ struct IntegerView {
 
 enum class Step { kGoOn, kEndPass };
 
-long double MagnitudeOfConstant(const IntegerView& view) {
-  return std::fabs(static_cast<long double>(view.L.coef[0]));
+std::int32_t MagnitudeOfConstant(const IntegerView& view) {
+  const std::int32_t l0 = view.L.coef[0];
+  return l0 < 0 ? -l0 : l0;  // within 32 bits: L's coefficients never reach -2^31
+}
+
+// ⌊√n⌋, which the rounded square root in long double also gives for such n: a square root
+// that is no integer lies further from every integer and half-integer than its rounding
+// error. Requires: 0 <= n < 2^31.
+std::int32_t FloorSqrt(std::int32_t n) {
+  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+  while (root * root > n) --root;
+  while ((root + 1) * (root + 1) <= n) ++root;
+  return static_cast<std::int32_t>(root);
 }
 
 void UpdateConstantFacts(IntegerView& view) {
-  view.constantSqrt = Trunc(std::sqrt(MagnitudeOfConstant(view)));
-  const std::int32_t l0 = view.L.coef[0];
-  const std::int32_t magnitude = l0 < 0 ? -l0 : l0;
-  view.tabled = l0 != 0 && magnitude <= kLargestTabledNumber;
+  const std::int32_t magnitude = MagnitudeOfConstant(view);
+  view.constantSqrt = FloorSqrt(magnitude);
+  view.tabled = magnitude != 0 && magnitude <= kLargestTabledNumber;
   if (view.tabled) MarkDivisors(magnitude, view.divisors);
 }
 
@@ -59,6 +70,7 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
     const long double rounded = Round(P.coef[k]);
     if (!(std::fabs(rounded) <= kLargestInt32)) return Step::kEndPass;
     view.L.coef[k] = ToInt32(rounded);
+    view.exact = view.exact && rounded == P.coef[k];
   }
   view.L.degree = P.degree;
   UpdateConstantFacts(view);
@@ -66,9 +78,42 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
   return Step::kGoOn;
 }
 
+// Whether the factor test would refuse x² - 2r·x + c without running it: on integer
+// coefficients its division in long double is exact while every value it forms stays below
+// 2^62, and then a nonzero integer remainder is far beyond the tolerance.
+bool CertainlyNoFactor(const IntegerView& view, std::int64_t r, std::int64_t c) {
+  if (!view.exact) return false;
+  using Wide = __int128;
+  constexpr Wide kExactBound = Wide{1} << 62;
+  const auto fits = [kExactBound](Wide x) { return x < kExactBound && x > -kExactBound; };
+  const Wide p = -2 * Wide{r};
+  const Wide q = c;
+  const std::int32_t* coef = view.L.coef;
+  // DivideByQuadratic's order: Q[i] = (coef[i + 2] - p·Q[i + 1]) - q·Q[i + 2].
+  Wide next = 0;       // Q[i + 1]
+  Wide afterNext = 0;  // Q[i + 2]
+  for (int i = view.L.degree - 2; i >= 0; --i) {
+    const Wide pq = p * next;
+    const Wide qq = q * afterNext;
+    const Wide difference = coef[i + 2] - pq;
+    const Wide quotient = difference - qq;
+    if (!fits(pq) || !fits(qq) || !fits(difference) || !fits(quotient)) return false;
+    afterNext = next;
+    next = quotient;
+  }
+  // TryQuadraticFactor's remainder: (q·Q[1] + p·Q[0]) - coef[1] and Q[0]·q - coef[0].
+  const Wide q1 = q * afterNext;
+  const Wide p0 = p * next;
+  const Wide sum = q1 + p0;
+  const Wide q0 = next * q;
+  if (!fits(q1) || !fits(p0) || !fits(sum) || !fits(q0)) return false;
+  return sum != coef[1] || q0 != coef[0];
+}
+
 // Offers x² - 2r·x + c, whose value at 1 is v; c >= 1 and v >= 1.
 Step TryCandidate(WorkingSolve& work, std::int64_t r, std::int64_t c, std::int64_t v,
                   IntegerView& view) {
+  if (CertainlyNoFactor(view, r, c)) return Step::kGoOn;
   if (!TryQuadraticFactor(work, static_cast<long double>(-2 * r), static_cast<long double>(c),
                           Method::kGauss)) {
     return Step::kGoOn;
@@ -95,8 +140,11 @@ Step TryComplex(WorkingSolve& work, std::int64_t r, std::int64_t c, IntegerView&
 }
 
 Step PureImaginaryFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
-  const std::int32_t m1 =
-      std::min(gaussLimit, ToInt32(Round(std::sqrt(MagnitudeOfConstant(view)))));
+  // The nearest integer to √|L[0]|: the root k, or k + 1 where √|L[0]| >= k + 1/2.
+  const std::int32_t magnitude = MagnitudeOfConstant(view);
+  const std::int32_t k = FloorSqrt(magnitude);
+  const std::int32_t nearest = magnitude > std::int64_t{k} * k + k ? k + 1 : k;
+  const std::int32_t m1 = std::min(gaussLimit, nearest);
   for (std::int64_t m = 1; m <= m1; ++m) {
     if (TryImaginary(work, m, view) == Step::kEndPass) return Step::kEndPass;
   }
@@ -106,7 +154,8 @@ Step PureImaginaryFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerVie
 // Pairs with r = ±a, s = b (candidates A, B) and, where b is large against the constant
 // term, r = ±b, s = a (candidates C, D).
 Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
-  const std::int32_t m2 = std::min(gaussLimit, Trunc(std::sqrt(MagnitudeOfConstant(view) / 2)) + 1);
+  // ⌊√(|L[0]| / 2)⌋ + 1, the root of the integer part being the same.
+  const std::int32_t m2 = std::min(gaussLimit, FloorSqrt(MagnitudeOfConstant(view) / 2) + 1);
   for (std::int64_t a = 1; a <= m2; ++a) {
     const std::int32_t m3 = std::min(gaussLimit, view.constantSqrt);
     for (std::int64_t b = 1; b <= m3; ++b) {
@@ -132,6 +181,7 @@ bool GaussSearch(WorkingSolve& work, std::int32_t gaussLimit, RemainderIntegers&
   IntegerView view;
   view.L = integers->L;
   view.S = integers->valueAtOne;
+  view.exact = integers->exact;
   if (view.S > kLargestInt32 || view.S < -kLargestInt32) return false;
   UpdateConstantFacts(view);
   const std::uint8_t startCount = work.RT.count;

@@ -19,58 +19,60 @@ struct IntegerFilter {
   bool isInt;  // the equation has integer coefficients
   // Its value at 1, before any root was removed; only when isInt.
   IntegerDivisors p1;
-  bool noRootAtOne;  // neither 1 nor -1 can be a root of the equation, as NoRootAtOne says
+  // The equation's coefficients, when all are integers up to kLargestSummedInteger.
+  bool small;
+  std::int64_t coef[kMaxDegree + 1];
 };
-
-// For integer coefficients: Horner's rule at 1 and at -1 only adds and subtracts them, and
-// while their magnitudes add up to less than 2^63 every partial result is an integer the
-// format holds. Both values are then exact, and a root would need one of them to be 0.
-bool NoRootAtOne(const Polynomial& P) {
-  long double total = 0;
-  long double atOne = 0;
-  long double atMinusOne = 0;
-  for (int i = 0; i <= P.degree; ++i) {
-    total = total + std::fabs(P.coef[i]);
-    atOne = atOne + P.coef[i];
-    atMinusOne = i % 2 == 0 ? atMinusOne + P.coef[i] : atMinusOne - P.coef[i];
-  }
-  // The rounded total lies within 31 roundings of the true one, which stays below 2^63.
-  return total <= 0x1p62L && atOne != 0 && atMinusOne != 0;
-}
 
 // Coefficients up to this in magnitude keep every sum of them far inside 64 bits.
 constexpr std::int64_t kLargestSummedInteger = std::int64_t{1} << 40;
 
 // MakeFilter for coefficients that are all integers up to kLargestSummedInteger, the usual
-// case, in integer arithmetic: the sums in long double are exact there, and so are these.
-// Nothing when a coefficient is not such an integer.
-std::optional<IntegerFilter> MakeFilterOfSmallIntegers(const Polynomial& P) {
+// case, in integer arithmetic: the sum in long double is exact there, and so is this one.
+// False when a coefficient is not such an integer.
+bool MakeFilterOfSmallIntegers(const Polynomial& P, IntegerFilter& filter) {
   std::int64_t atOne = 0;
-  std::int64_t atMinusOne = 0;
   for (int i = 0; i <= P.degree; ++i) {
     const std::optional<std::int64_t> c = SmallIntegerOf(P.coef[i]);
-    if (!c || *c > kLargestSummedInteger || *c < -kLargestSummedInteger) return std::nullopt;
+    if (!c || *c > kLargestSummedInteger || *c < -kLargestSummedInteger) return false;
+    filter.coef[i] = *c;
     atOne += *c;
-    atMinusOne += i % 2 == 0 ? *c : -*c;
   }
-  IntegerFilter filter;
-  filter.noRootAtOne = atOne != 0 && atMinusOne != 0;
+  filter.small = true;
   filter.isInt =
       std::fabs(P.coef[0]) <= kLargestInt32 && atOne <= kLargestInt32 && atOne >= -kLargestInt32;
   if (filter.isInt) KnowDivisors(atOne, filter.p1);
-  return filter;
+  return true;
+}
+
+// Whether neither k nor -k is a root of the equation, for k >= 1 and small coefficients:
+// Horner's rule forms only integers there, and while the sum of |coef[i]|·k^i stays below
+// 2^62 every one of them is exact in long double, so the test would see two nonzero values.
+// The sum is taken in double, whose rounding cannot carry a true sum of 2^62 below 2^61.
+bool NoRootAtPlusMinus(const IntegerFilter& filter, int degree, std::int64_t k) {
+  constexpr double kSafeBound = 0x1p61;
+  const auto factor = static_cast<double>(k);
+  double bound = 0;
+  std::int64_t plus = 0;
+  std::int64_t minus = 0;
+  for (int i = degree; i >= 0; --i) {
+    const std::int64_t c = filter.coef[i];
+    bound = bound * factor + static_cast<double>(c < 0 ? -c : c);
+    if (!(bound < kSafeBound)) return false;
+    plus = plus * k + c;
+    minus = minus * -k + c;
+  }
+  return plus != 0 && minus != 0;
 }
 
 IntegerFilter MakeFilter(const Polynomial& P) {
-  const std::optional<IntegerFilter> small = MakeFilterOfSmallIntegers(P);
-  if (small) return *small;
   IntegerFilter filter;
+  if (MakeFilterOfSmallIntegers(P, filter)) return filter;
+  filter.small = false;
   filter.isInt = true;
-  filter.noRootAtOne = false;
   for (int i = 0; i <= P.degree; ++i) {
     if (P.coef[i] != Round(P.coef[i])) filter.isInt = false;
   }
-  if (filter.isInt) filter.noRootAtOne = NoRootAtOne(P);
   if (!(std::fabs(P.coef[0]) <= kLargestInt32)) filter.isInt = false;
   if (!filter.isInt) return filter;
 
@@ -183,8 +185,9 @@ ScannedIntegers IntegerRootScan(WorkingSolve& work, std::int32_t integerScanLimi
       // Until a root changes the constant term, a k past 1 came from its list when it has one.
       const bool listedDivisor = attempt == 0 && constant.listed;
       const bool offered = WorthTesting(filter, constant, k, listedDivisor);
-      // The test of 1 on the equation as it came, whose outcome the filter knows.
-      const bool known = k == 1 && filter.noRootAtOne && work.RT.count == startCount;
+      // A test on the equation as it came whose outcome its integers tell.
+      const bool known = offered && k >= 1 && filter.small && work.RT.count == startCount &&
+                         NoRootAtPlusMinus(filter, P.degree, k);
       if (offered && !known) TryRationalCandidate(work, k, 1, Method::kInteger);
       if (P.degree == 0) return scanned;
       if (work.RT.count == before) {

@@ -18,24 +18,25 @@ bool IsNearInteger(long double x) {
   return std::fabs(x) <= kLargestInt32 && std::fabs(x - Round(x)) <= kIntegerTolerance;
 }
 
-// Coefficients that are integers within 32 bits already, the usual case, read from their
-// bits: the rounding below would give each back as it is.
-bool ReadExactIntegers(const Polynomial& P, IntegerPolynomial& L) {
+}  // namespace
+
+std::optional<IntegerPolynomial> ExactIntegersOf(const Polynomial& P) {
+  IntegerPolynomial L;
+  L.degree = P.degree;
   for (int i = 0; i <= P.degree; ++i) {
     const std::optional<std::int64_t> c = SmallIntegerOf(P.coef[i]);
-    if (!c || *c > kLargestInt32 || *c < -kLargestInt32) return false;
+    if (!c || *c > kLargestInt32 || *c < -kLargestInt32) return std::nullopt;
     L.coef[i] = static_cast<std::int32_t>(*c);
   }
-  return true;
+  return L;
 }
-
-}  // namespace
 
 std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
+  const std::optional<IntegerPolynomial> exact = ExactIntegersOf(P);
+  if (exact) return exact;
   IntegerPolynomial L;
   L.degree = static_cast<std::uint8_t>(n);
-  if (ReadExactIntegers(P, L)) return L;
 
   bool allIntegers = true;
   for (int i = 0; i <= n && allIntegers; ++i) {
@@ -75,10 +76,11 @@ const std::optional<IntegerRemainder>& RemainderIntegers::Of(WorkingSolve& work)
   // A scaling multiplies the nonzero leading coefficient by at least 2 and rounds it to an
   // integer, so it never gives it back: whether it changed tells whether P did.
   const long double leading = work.P.coef[work.P.degree];
-  const std::optional<IntegerPolynomial> L = IntegerizeCoefficients(work.P);
+  const std::optional<IntegerPolynomial> exact = ExactIntegersOf(work.P);
+  const std::optional<IntegerPolynomial> L = exact ? exact : IntegerizeCoefficients(work.P);
   if (work.P.coef[work.P.degree] != leading) scanned_.count = -1;
   if (L) {
-    integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L)};
+    integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L), exact.has_value()};
   } else {
     integers_.reset();
   }

@@ -11,6 +11,9 @@
 
 namespace tornal {
 
+// P's coefficients when each is an integer within 32 bits, read from their bits.
+std::optional<IntegerPolynomial> ExactIntegersOf(const Polynomial& P);
+
 // The integer coefficients of P, scaling P in place by a common
 // multiplier when its coefficients are not integers already (its roots stay the same).
 // Nothing, with P as it was, when they cannot be made 32-bit integers.
@@ -21,6 +24,7 @@ struct IntegerRemainder {
   IntegerPolynomial L;
   std::int64_t valueAtOne;
   std::int64_t valueAtMinusOne;
+  bool exact;  // the remainder's coefficients are these integers, exactly
 };
 
 // IntegerizeCoefficients of the remainder, for the searches of one solve, made again only

@@ -5,6 +5,7 @@
 #include "engine/rational_root_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/integer_polynomial.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/small_divisors.h"
+#include "engine/tolerances.h"
 #include "engine/try_rational_candidate.h"
 
 namespace tornal {
@@ -201,6 +203,48 @@ bool RepeatsEarlierPair(std::int32_t p, std::int32_t q, int j, const DivisorList
   return lastRoot.j == 0 || reducedQ > denominators.entry[lastRoot.j];
 }
 
+// The remainder's coefficients in double, when they are integers within 32 bits exactly, for
+// as long as no root changes the remainder.
+struct DoubleCoefficients {
+  int madeAtCount;  // RT.count when made; -1 for none
+  int degree;
+  double coef[kMaxDegree + 1];
+};
+
+DoubleCoefficients DoublesOf(const IntegerRemainder& integers, int count) {
+  DoubleCoefficients doubles;
+  doubles.madeAtCount = integers.exact ? count : -1;
+  doubles.degree = integers.L.degree;
+  for (int i = 0; i <= doubles.degree; ++i) doubles.coef[i] = integers.L.coef[i];
+  return doubles;
+}
+
+// Whether TryRationalCandidate(p, q) would certainly find no root, told by a cheap evaluation
+// in double: with A = Σ|c_i|·X^i and B = A'(X) for X at least |p/q| and its extended quotient,
+// Horner's rule in long double at that quotient and in double at its own lie within
+// (2n + 2)·2^-53·(A + X·B) of P(p/q) (their rounding errors and the distance of each quotient
+// from p/q), so a double value beyond four times that and twice the tolerance leaves the
+// extended one beyond the tolerance. Overflow or NaN gives no answer. Requires: p >= 0, q >= 1.
+bool CertainlyNoRoot(const DoubleCoefficients& doubles, std::int32_t p, std::int32_t q) {
+  const int n = doubles.degree;
+  const double x = static_cast<double>(p) / static_cast<double>(q);
+  const double reach = x * (1 + 0x1p-50);
+  double plus = 0;
+  double minus = 0;
+  double majorant = 0;
+  double slope = 0;
+  for (int i = n; i >= 0; --i) {
+    const double c = doubles.coef[i];
+    slope = slope * reach + majorant;
+    majorant = majorant * reach + std::fabs(c);
+    plus = plus * x + c;
+    minus = minus * -x + c;
+  }
+  const double slack =
+      4 * (2 * n + 2) * 0x1p-53 * (majorant + reach * slope) + 2 * kRationalCandidateTolerance;
+  return std::fabs(plus) > slack && std::fabs(minus) > slack;
+}
+
 void RemoveZeroRoots(WorkingSolve& work) {
   Polynomial& P = work.P;
   for (int removed = 0;
@@ -228,6 +272,8 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
   const std::int32_t a0 = std::abs(integers.coef[0]);
   const std::int32_t an = std::abs(integers.coef[integers.degree]);
 
+  const DoubleCoefficients doubles = DoublesOf(*integerized, work.RT.count);
+
   if (!remainder.ScanOffered(work, 1)) TryRationalCandidate(work, 1, 1, Method::kRational);
 
   DivisorList numerators;
@@ -253,6 +299,7 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
         continue;
       }
       const std::uint8_t before = work.RT.count;
+      if (doubles.madeAtCount == before && CertainlyNoRoot(doubles, p, q)) continue;
       TryRationalCandidate(work, p, q, Method::kRational);
       if (work.RT.count != before) lastRoot = Position{i, j};
     }

@@ -84,8 +84,9 @@ struct Screens {
   std::int64_t valueAtOne;
   std::int64_t valueAtMinusOne;
   // Both values nonzero and within the divisor table, the usual case: the table's divisors
-  // are marked in `divides` for d = 1..reach, reach the larger magnitude; entry reach + 1 is 0
-  // and stands for every larger d, which divides neither.
+  // are marked in `divides` for d = 1..reach, reach the larger magnitude or, where less, the
+  // largest p + q of the pairs; entry reach + 1 is 0 and stands for every larger d, which
+  // divides neither value or is never asked about.
   bool tabled;
   std::int64_t reach;
   std::uint8_t divides[kLargestTabledNumber + 2];
@@ -99,13 +100,13 @@ std::int64_t Magnitude(std::int64_t x) { return x < 0 ? -x : x; }
 
 void MarkDivisorsOf(std::int64_t value, std::uint8_t bit, Screens& screens) {
   const TabledDivisors divisors = DivisorsOf(static_cast<std::int32_t>(Magnitude(value)));
-  for (const std::uint16_t* d = divisors.begin; d != divisors.end; ++d) {
+  for (const std::uint16_t* d = divisors.begin; d != divisors.end && *d <= screens.reach; ++d) {
     screens.divides[*d] = static_cast<std::uint8_t>(screens.divides[*d] | bit);
   }
 }
 
-// Requires: the two values set, remembered set.
-void PrepareScreens(Screens& screens) {
+// Requires: the two values set, remembered set to the largest p + q of the pairs or less.
+void PrepareScreens(Screens& screens, std::int64_t largestSum) {
   const std::int64_t one = Magnitude(screens.valueAtOne);
   const std::int64_t minusOne = Magnitude(screens.valueAtMinusOne);
   screens.tabled =
@@ -114,7 +115,7 @@ void PrepareScreens(Screens& screens) {
     std::memset(screens.memo, 0, static_cast<std::size_t>(screens.remembered) + 1);
     return;
   }
-  screens.reach = std::max(one, minusOne);
+  screens.reach = std::min(std::max(one, minusOne), largestSum);
   std::memset(screens.divides, 0, static_cast<std::size_t>(screens.reach) + 2);
   MarkDivisorsOf(screens.valueAtOne, kDividesAtOne, screens);
   MarkDivisorsOf(screens.valueAtMinusOne, kDividesAtMinusOne, screens);
@@ -283,7 +284,7 @@ bool RationalRootSearch(WorkingSolve& work, std::int32_t limit, RemainderInteger
   const std::int32_t denominatorBound = std::min(limit, an / 2);
   // Every p ± q is at most a0 + an.
   screens.remembered = std::min<std::int64_t>(kRememberedDivisors, std::int64_t{a0} + an);
-  PrepareScreens(screens);
+  PrepareScreens(screens, std::int64_t{a0} + an);
 
   Position lastRoot{-1, -1};
   int passing[kDivisorCapacity];

@@ -160,6 +160,9 @@ Step ComplexFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& vie
     const std::int32_t m3 = std::min(gaussLimit, view.constantSqrt);
     for (std::int64_t b = 1; b <= m3; ++b) {
       const std::int64_t c = a * a + b * b;
+      // No c beyond a nonzero constant term divides it, and only a candidate that passes
+      // changes the term: the rest of the row, with larger c, would pass none.
+      if (c > MagnitudeOfConstant(view) && view.L.coef[0] != 0) break;
       // The four candidates share c: unless it divides the constant term, each fails the
       // first screen and none can change L before the next is screened.
       if (!DividesConstant(view, c)) continue;

@@ -19,17 +19,9 @@ TEST(IntegerArithmeticTest, RoundTiesToEven) {
   };
   const Case cases[] = {
       // Halfway cases go to the even neighbour.
-      {2.5L, 2},
-      {3.5L, 4},
-      {-2.5L, -2},
-      {-3.5L, -4},
-      {0.5L, 0},
-      {2147483647.5L, 2147483648.0L},
+      {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {2147483647.5L, 2147483648.0L},
       // Others to the nearest; the result stays extended, so it may be beyond 32 bits.
-      {1.4999999L, 1},
-      {-1.5000001L, -2},
-      {7, 7},
-      {1e20L, 1e20L},
+      {1.4999999L, 1}, {-1.5000001L, -2}, {7, 7}, {1e20L, 1e20L},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Round(" << c.x << ")");
@@ -41,25 +33,10 @@ TEST(IntegerArithmeticTest, RoundTiesToEven) {
 // Read from the bits, the same as an exact comparison with the rounded value, up to 2^62.
 TEST(IntegerArithmeticTest, SmallIntegerOfAgreesWithRounding) {
   const long double inf = std::numeric_limits<long double>::infinity();
-  const long double values[] = {0,
-                                -0.0L,
-                                1,
-                                -1,
-                                0.5L,
-                                -1.5L,
-                                3,
-                                2147483647,
-                                -2147483648.0L,
-                                0x1p62L - 1,
-                                -(0x1p62L - 1),
-                                0x1p62L,
-                                0x1p61L + 0.5L,
-                                1e30L,
-                                std::numeric_limits<long double>::denorm_min(),
-                                0x1p-20L,
-                                inf,
-                                -inf,
-                                std::numeric_limits<long double>::quiet_NaN()};
+  const long double values[] = {0, -0.0L, 1, -1, 0.5L, -1.5L, 3, 2147483647, -2147483648.0L,
+                                0x1p62L - 1, -(0x1p62L - 1), 0x1p62L, 0x1p61L + 0.5L, 1e30L,
+                                std::numeric_limits<long double>::denorm_min(), 0x1p-20L, inf,
+                                -inf, std::numeric_limits<long double>::quiet_NaN()};
   std::mt19937_64 rng(7);
   std::vector<long double> drawn(std::begin(values), std::end(values));
   for (int i = 0; i < 20000; ++i) {

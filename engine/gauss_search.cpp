@@ -62,6 +62,13 @@ bool DividesConstant(const IntegerView& view, std::int64_t d) {
   return Marked(view.divisors, d);
 }
 
+// Whether v >= 1 divides S, which GaussSearch keeps within 32 bits: by the shorter division
+// where v is within them too.
+bool DividesValueAtOne(const IntegerView& view, std::int64_t v) {
+  if (v > kLargestInt32) return view.S % v == 0;
+  return static_cast<std::int32_t>(view.S) % static_cast<std::int32_t>(v) == 0;
+}
+
 // After a deflation: the new coefficients and the value at 1 divided by the factor's value
 // at 1, v. Ends the pass when the degree fell below 2 or a coefficient no longer fits.
 Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
@@ -124,7 +131,7 @@ Step TryCandidate(WorkingSolve& work, std::int64_t r, std::int64_t c, std::int64
 // Roots ±m·i: m divides the constant term and m² + 1 the value at 1.
 Step TryImaginary(WorkingSolve& work, std::int64_t m, IntegerView& view) {
   const std::int64_t v = m * m + 1;
-  if (!DividesConstant(view, m) || view.S % v != 0) return Step::kGoOn;
+  if (!DividesConstant(view, m) || !DividesValueAtOne(view, v)) return Step::kGoOn;
   return TryCandidate(work, 0, m * m, v, view);
 }
 
@@ -135,14 +142,14 @@ Step TryComplex(WorkingSolve& work, std::int64_t r, std::int64_t c, IntegerView&
   const std::int64_t v = c + 1 - 2 * r;
   if (!DividesConstant(view, c)) return Step::kGoOn;
   const std::int64_t d = l0 / c;
-  if ((view.L.coef[1] + 2 * r * d) % c != 0 || view.S % v != 0) return Step::kGoOn;
+  if ((view.L.coef[1] + 2 * r * d) % c != 0 || !DividesValueAtOne(view, v)) return Step::kGoOn;
   return TryCandidate(work, r, c, v, view);
 }
 
 Step PureImaginaryFamily(WorkingSolve& work, std::int32_t gaussLimit, IntegerView& view) {
   // The nearest integer to √|L[0]|: the root k, or k + 1 where √|L[0]| >= k + 1/2.
   const std::int32_t magnitude = MagnitudeOfConstant(view);
-  const std::int32_t k = FloorSqrt(magnitude);
+  const std::int32_t k = view.constantSqrt;
   const std::int32_t nearest = magnitude > std::int64_t{k} * k + k ? k + 1 : k;
   const std::int32_t m1 = std::min(gaussLimit, nearest);
   for (std::int64_t m = 1; m <= m1; ++m) {

@@ -11,10 +11,8 @@ namespace {
 
 // Zero leading coefficients dropped; when every coefficient is zero, degree 0 with a zero
 // constant.
-Polynomial WithoutLeadingZeros(const Polynomial& equation) {
-  Polynomial lowered = equation;
-  while (lowered.degree > 0 && lowered.coef[lowered.degree] == 0) --lowered.degree;
-  return lowered;
+void DropLeadingZeros(Polynomial& P) {
+  while (P.degree > 0 && P.coef[P.degree] == 0) --P.degree;
 }
 
 bool AllCoefficientsFinite(const Polynomial& P) {
@@ -27,15 +25,17 @@ bool AllCoefficientsFinite(const Polynomial& P) {
 }  // namespace
 
 PreparedEquation PrepareEquation(const Polynomial& equation) {
+  // One copy, lowered and scaled in place: the equation is large against a line.
   PreparedEquation prepared;
-  prepared.solved = WithoutLeadingZeros(equation);
+  prepared.solved = equation;
+  DropLeadingZeros(prepared.solved);
   if (!AllCoefficientsFinite(equation)) {
     prepared.outcome = Outcome::kNonFiniteCoefficient;
   } else if (prepared.solved.degree == 0) {
     prepared.outcome =
         prepared.solved.coef[0] == 0 ? Outcome::kZeroPolynomial : Outcome::kNonzeroConstant;
   } else {
-    prepared.solved = ScaleSmallEquation(prepared.solved);
+    ScaleSmallEquation(prepared.solved);
     prepared.outcome = Outcome::kSolved;
   }
   return prepared;

@@ -6,19 +6,19 @@ namespace tornal {
 
 // A power of two raises the exponent only, and the largest result stays below 2, so every
 // coefficient, subnormal ones included, is scaled without rounding.
-Polynomial ScaleSmallEquation(const Polynomial& equation) {
+void ScaleSmallEquation(Polynomial& equation) {
   long double largest = 0;
   for (int i = 0; i <= equation.degree; ++i) {
     const long double magnitude = std::fabs(equation.coef[i]);
+    // One coefficient of 1 or more settles it, and most equations have one at once.
+    if (magnitude >= 1) return;
     if (magnitude > largest) largest = magnitude;
   }
-  if (largest == 0 || largest >= 1) return equation;
+  if (largest == 0) return;
   const int exponent = -std::ilogb(largest);
-  Polynomial scaled = equation;
   for (int i = 0; i <= equation.degree; ++i) {
-    scaled.coef[i] = std::scalbn(equation.coef[i], exponent);
+    equation.coef[i] = std::scalbn(equation.coef[i], exponent);
   }
-  return scaled;
 }
 
 }  // namespace tornal

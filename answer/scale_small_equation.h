@@ -8,10 +8,10 @@
 
 namespace tornal {
 
-// When every coefficient has magnitude below 1 and not all are 0: the equation times the
-// power of two that puts its largest coefficient in [1, 2), exact. Otherwise the equation as
-// it is, bit for bit.
-Polynomial ScaleSmallEquation(const Polynomial& equation);
+// When every coefficient has magnitude below 1 and not all are 0: multiplies the equation in
+// place by the power of two that puts its largest coefficient in [1, 2), exact. Otherwise
+// leaves it as it is, bit for bit.
+void ScaleSmallEquation(Polynomial& equation);
 
 }  // namespace tornal
 

@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "common/extended_layout.h"
+
 namespace tornal {
 
 // Largest magnitude that may be turned into a signed 32-bit integer.
@@ -31,6 +33,26 @@ struct ExtendedBits {
   bool negative;
 };
 ExtendedBits BitsOf(long double x);
+
+// Below this in magnitude, integers are read from their bits by SmallIntegerOf.
+constexpr int kSmallIntegerBits = 62;
+
+// x when it is an integer of magnitude below 2^62, read from its bits without the x87 unit,
+// which is slow at rounding; nothing for any other x. Both zeros give 0.
+inline std::optional<std::int64_t> SmallIntegerOf(long double x) {
+  const ExtendedLayout layout = LayoutOf(x);
+  if (layout.biasedExponent == 0) {
+    if (layout.significand != 0) return std::nullopt;  // a subnormal
+    return 0;
+  }
+  const int exponent = static_cast<int>(layout.biasedExponent) - kExtendedExponentBias;
+  if (exponent < 0 || exponent >= kSmallIntegerBits) return std::nullopt;
+  // The integer bit must be set, and every bit below the binary point clear.
+  if ((layout.significand & kExtendedIntegerBit) == 0) return std::nullopt;
+  if ((layout.significand << (exponent + 1)) != 0) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(layout.significand >> (63 - exponent));
+  return layout.negative ? -magnitude : magnitude;
+}
 
 // Toward zero, to 32 bits; a value outside the 32-bit range gives -2147483648.
 std::int32_t Trunc(long double x);

@@ -20,9 +20,22 @@ bool IsNearInteger(long double x) {
 
 }  // namespace
 
+std::optional<IntegerPolynomial> ExactIntegersOf(const Polynomial& P) {
+  IntegerPolynomial L;
+  L.degree = P.degree;
+  for (int i = 0; i <= P.degree; ++i) {
+    const std::optional<std::int64_t> c = SmallIntegerOf(P.coef[i]);
+    if (!c || *c > kLargestInt32 || *c < -kLargestInt32) return std::nullopt;
+    L.coef[i] = static_cast<std::int32_t>(*c);
+  }
+  return L;
+}
+
 std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
   const int n = P.degree;
-  IntegerPolynomial L{};
+  const std::optional<IntegerPolynomial> exact = ExactIntegersOf(P);
+  if (exact) return exact;
+  IntegerPolynomial L;
   L.degree = static_cast<std::uint8_t>(n);
 
   bool allIntegers = true;
@@ -60,9 +73,14 @@ std::optional<IntegerPolynomial> IntegerizeCoefficients(Polynomial& P) {
 const std::optional<IntegerRemainder>& RemainderIntegers::Of(WorkingSolve& work) {
   if (madeAtCount_ == work.RT.count) return integers_;
   madeAtCount_ = work.RT.count;
-  const std::optional<IntegerPolynomial> L = IntegerizeCoefficients(work.P);
+  // A scaling multiplies the nonzero leading coefficient by at least 2 and rounds it to an
+  // integer, so it never gives it back: whether it changed tells whether P did.
+  const long double leading = work.P.coef[work.P.degree];
+  const std::optional<IntegerPolynomial> exact = ExactIntegersOf(work.P);
+  const std::optional<IntegerPolynomial> L = exact ? exact : IntegerizeCoefficients(work.P);
+  if (work.P.coef[work.P.degree] != leading) scanned_.count = -1;
   if (L) {
-    integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L)};
+    integers_ = IntegerRemainder{*L, ValueAtOne(*L), ValueAtMinusOne(*L), exact.has_value()};
   } else {
     integers_.reset();
   }

@@ -34,10 +34,11 @@ bool SubstitutePower(WorkingSolve& work, std::uint8_t k, const EffortSettings& s
 
 }  // namespace
 
-ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses) {
+ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses,
+                           const ScannedIntegers& scanned) {
   bool tryRational = true;
   bool tryGauss = true;
-  RemainderIntegers remainder;
+  RemainderIntegers remainder(scanned);
   int pass = 0;
   for (; pass < maxPasses && (tryRational || tryGauss); ++pass) {
     if (tryRational) {
@@ -50,10 +51,11 @@ ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, i
   return {pass, false};
 }
 
-CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings) {
+CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings,
+                            const ScannedIntegers& scanned) {
   // Every pass appends a root, ends a search, ends through the substitution or fails.
   const int maxPasses = work.P.degree + 3;
-  const ExactPhases exact = RunExactPhases(work, settings, maxPasses);
+  const ExactPhases exact = RunExactPhases(work, settings, maxPasses, scanned);
   if (exact.closedFormLeft) return CascadeEnd::kClosedFormLeft;
   for (int pass = exact.passes; pass < maxPasses; ++pass) {
     const std::optional<std::uint8_t> k = FindPowerStep(work.P);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/effort_settings.h"
+#include "engine/integer_root_scan.h"
 #include "engine/working_solve.h"
 
 namespace tornal {
@@ -22,13 +23,16 @@ struct ExactPhases {
 };
 
 // Runs the rational search while it finds roots, then the Gauss search likewise, one per pass,
-// for at most maxPasses passes or until the remainder's degree is 2 or less.
-ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses);
+// for at most maxPasses passes or until the remainder's degree is 2 or less. `scanned` is what
+// the integer scan left.
+ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses,
+                           const ScannedIntegers& scanned);
 
 // Runs the methods after the integer scan, one per pass, until the remainder's degree is 2 or
 // less, the power substitution finishes it, or the solve fails. Nested solves run at the same
 // settings.
-CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings);
+CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings,
+                            const ScannedIntegers& scanned);
 
 }  // namespace tornal
 

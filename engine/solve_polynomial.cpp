@@ -37,10 +37,10 @@ void FinishByClosedForm(WorkingSolve& work) {
 
 // Whether every root of the equation was found.
 bool Solve(WorkingSolve& work, const EffortSettings& settings) {
-  IntegerRootScan(work, settings.integerScanLimit);
+  const ScannedIntegers scanned = IntegerRootScan(work, settings.integerScanLimit);
   if (work.P.degree == 0) return true;
 
-  switch (RunMethodCascade(work, settings)) {
+  switch (RunMethodCascade(work, settings, scanned)) {
     case CascadeEnd::kFailed:
       return false;
     case CascadeEnd::kAllRootsFound:
@@ -71,8 +71,9 @@ void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& R
   }
   const EffortSettings settings = ChooseEffortSettings(effort);
   WorkingSolve work{equation, RT};
-  IntegerRootScan(work, settings.integerScanLimit);
-  if (work.P.degree > 0 && !RunExactPhases(work, settings, work.P.degree + 3).closedFormLeft) {
+  const ScannedIntegers scanned = IntegerRootScan(work, settings.integerScanLimit);
+  if (work.P.degree > 0 &&
+      !RunExactPhases(work, settings, work.P.degree + 3, scanned).closedFormLeft) {
     rest = work.P;
     return;
   }

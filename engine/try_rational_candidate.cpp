@@ -37,6 +37,9 @@ void TryRealRoot(WorkingSolve& work, long double x, Method method) {
 void TryRationalCandidate(WorkingSolve& work, std::int32_t p, std::int32_t q, Method method) {
   const Polynomial& P = work.P;
   if (!CanTakeRoot(work)) return;
+  // Horner's rule at 0 gives the constant term, or NaN from a coefficient that is not finite:
+  // no root unless the constant term is small.
+  if (p == 0 && !IsRoot(P.coef[0])) return;
   // The same bits as p/q and (-p)/q, whose quotients are exact for q = 1 and, rounded to
   // nearest, each other's negation; p = 0 gives +0 both times, as the integer -0 is +0.
   const long double plus = q == 1 ? static_cast<long double>(p)

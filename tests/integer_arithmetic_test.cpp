@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace tornal {
 namespace {
@@ -28,6 +30,32 @@ TEST(IntegerArithmeticTest, RoundTiesToEven) {
   EXPECT_TRUE(std::signbit(Round(-0.5L)));  // stays extended: a negative zero
 }
 
+// Read from the bits, the same as an exact comparison with the rounded value, up to 2^62.
+TEST(IntegerArithmeticTest, SmallIntegerOfAgreesWithRounding) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double values[] = {0, -0.0L, 1, -1, 0.5L, -1.5L, 3, 2147483647, -2147483648.0L,
+                                0x1p62L - 1, -(0x1p62L - 1), 0x1p62L, 0x1p61L + 0.5L, 1e30L,
+                                std::numeric_limits<long double>::denorm_min(), 0x1p-20L, inf,
+                                -inf, std::numeric_limits<long double>::quiet_NaN()};
+  std::mt19937_64 rng(7);
+  std::vector<long double> drawn(std::begin(values), std::end(values));
+  for (int i = 0; i < 20000; ++i) {
+    const auto integer = static_cast<std::int64_t>(rng() >> (rng() % 64));
+    const long double x =
+        static_cast<long double>(integer) / static_cast<long double>(1 + rng() % 4);
+    drawn.push_back(std::ldexp(rng() % 2 == 0 ? x : -x, static_cast<int>(rng() % 24) - 12));
+  }
+  for (const long double x : drawn) {
+    SCOPED_TRACE(testing::Message() << "x = " << x);
+    const std::optional<std::int64_t> read = SmallIntegerOf(x);
+    const bool expected = x == Round(x) && std::fabs(x) < 0x1p62L;
+    ASSERT_EQ(read.has_value(), expected);
+    if (read) {
+      ASSERT_EQ(static_cast<long double>(*read), x);
+    }
+  }
+}
+
 TEST(IntegerArithmeticTest, TruncTowardZeroOrMinimumOutsideTheRange) {
   struct Case {
     long double x;
@@ -36,11 +64,17 @@ TEST(IntegerArithmeticTest, TruncTowardZeroOrMinimumOutsideTheRange) {
   const long double inf = std::numeric_limits<long double>::infinity();
   const Case cases[] = {
       // Toward zero.
-      {2.9L, 2}, {-2.9L, -2}, {-0.5L, 0},
+      {2.9L, 2},
+      {-2.9L, -2},
+      {-0.5L, 0},
       // The ends of the range, fractions included.
-      {2147483647.9L, 2147483647}, {-2147483648.9L, INT32_MIN},
+      {2147483647.9L, 2147483647},
+      {-2147483648.9L, INT32_MIN},
       // Outside it.
-      {2147483648.0L, INT32_MIN}, {3e9L, INT32_MIN}, {-3e9L, INT32_MIN}, {inf, INT32_MIN},
+      {2147483648.0L, INT32_MIN},
+      {3e9L, INT32_MIN},
+      {-3e9L, INT32_MIN},
+      {inf, INT32_MIN},
       {std::numeric_limits<long double>::quiet_NaN(), INT32_MIN},
   };
   for (const Case& c : cases) {

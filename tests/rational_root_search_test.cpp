@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/integer_arithmetic.h"
 #include "engine/integer_polynomial.h"
+#include "engine/integer_root_scan.h"
 #include "engine/integerize_coefficients.h"
 #include "engine/try_rational_candidate.h"
 #include "tests/polynomial_of.h"
@@ -201,6 +202,21 @@ TEST(RationalRootSearchTest, SameAsThePlainSearch) {
           return RationalRootSearch(work, limit, remainder);
         },
         [limit](WorkingSolve& work) { return PlainRationalRootSearch(work, limit); }));
+    // After the integer scan, its record of what it offered skips those offers and nothing
+    // else.
+    const std::int32_t scanLimit =
+        draw(0, 1) == 0 ? kLowEffort.integerScanLimit : kHighEffort.integerScanLimit;
+    ASSERT_TRUE(SameAsPlain(
+        P, RootTable{},
+        [limit, scanLimit](WorkingSolve& work) {
+          RemainderIntegers remainder(IntegerRootScan(work, scanLimit));
+          return work.P.degree > 0 && RationalRootSearch(work, limit, remainder);
+        },
+        [limit, scanLimit](WorkingSolve& work) {
+          IntegerRootScan(work, scanLimit);
+          RemainderIntegers remainder;
+          return work.P.degree > 0 && RationalRootSearch(work, limit, remainder);
+        }));
   }
 }
 

@@ -29,20 +29,22 @@ TEST(ScaleSmallEquationTest, ScaledOrUntouched) {
       {"one half", PolynomialOf({0.5L, -0.125L}), PolynomialOf({1, -0.25L})},
       {"negative largest at the constant", PolynomialOf({0x1p-70L, 0, -0x3p-62L}),
        PolynomialOf({0x1p-9L, 0, -1.5L})},
-      {"zeros keep their sign", PolynomialOf({-0.0L, 0x1p-40L, 0}),
-       PolynomialOf({-0.0L, 1, 0})},
+      {"zeros keep their sign", PolynomialOf({-0.0L, 0x1p-40L, 0}), PolynomialOf({-0.0L, 1, 0})},
       {"subnormal", PolynomialOf({LDBL_TRUE_MIN, -3 * LDBL_TRUE_MIN}), PolynomialOf({0.5L, -1.5L})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(SameBits(ScaleSmallEquation(c.equation), c.expected));
+    Polynomial scaled = c.equation;
+    ScaleSmallEquation(scaled);
+    EXPECT_TRUE(SameBits(scaled, c.expected));
   }
 }
 
 // Decimal coefficients: every one times the same power of two, so no digit is lost.
 TEST(ScaleSmallEquationTest, ExactForDecimals) {
   const Polynomial equation = PolynomialOf({1e-12L, -1.9e-12L, -3.39e-12L, 1.955e-12L});
-  const Polynomial scaled = ScaleSmallEquation(equation);
+  Polynomial scaled = equation;
+  ScaleSmallEquation(scaled);
   EXPECT_GE(std::fabs(scaled.coef[1]), 1);
   EXPECT_LT(std::fabs(scaled.coef[1]), 2);
   const int exponent = std::ilogb(scaled.coef[1]) - std::ilogb(equation.coef[1]);

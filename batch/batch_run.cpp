@@ -70,6 +70,7 @@ class BatchRun {
                    options.maxDegree,
                    isolation_},
         window_(threads == 1 ? 1 : kWindowLinesPerThread * static_cast<std::size_t>(threads)),
+        inRound_(window_.size()),
         answered_(window_.size()),
         pool_(threads) {}
 
@@ -81,16 +82,20 @@ class BatchRun {
   void ReadLines(const std::string& name, std::streambuf& in);
   // The next slot of the window, to be filled by the caller.
   PendingLine& Take(const std::string& name, std::uint64_t number, LineStatus status);
-  // Answers the lines of the window. With threads, the workers start on it while the window
-  // answered before is written, so that the writing does not hold the answering up; its own
-  // records wait in answered_ for the next call. Alone, it writes them straight.
+  // Answers the lines of the window. With threads, the workers start on it once the window
+  // before is done, and go on while that one is written and the next is read, so that neither
+  // holds the answering up. Alone, it writes them straight.
   void AnswerWindow();
   // Answers the lines of the window and writes every record waiting, as before a read that
   // may wait or a message of the run's own.
   void AnswerAll() {
     AnswerWindow();
+    FinishRound();
     WriteAnswered();
   }
+  // Waits for the window the workers are on, whose records then wait in answered_.
+  // Requires: answered_ written.
+  void FinishRound();
   void WriteAnswered();
   // Writes the records of window[0, count) in input order, with the messages of their errors.
   // isolationFailed: whether the isolation had failed when the window's answers were done.
@@ -114,6 +119,9 @@ class BatchRun {
   std::vector<PendingLine> window_;
   std::size_t pending_ = 0;
   std::size_t pendingBytes_ = 0;
+  // The window the workers are on.
+  std::vector<PendingLine> inRound_;
+  std::size_t inRoundCount_ = 0;
   // The window answered last, whose records are not written yet.
   std::vector<PendingLine> answered_;
   std::size_t answeredCount_ = 0;
@@ -180,7 +188,7 @@ void BatchRun::ReadLines(const std::string& name, std::streambuf& in) {
   BatchLineInput input(in, streams_.out);
   std::uint64_t number = 0;
   for (;;) {
-    if (pending_ + answeredCount_ > 0 && input.MayWait()) AnswerAll();
+    if (pending_ + inRoundCount_ + answeredCount_ > 0 && input.MayWait()) AnswerAll();
     const LineStatus status = input.Read(line_);
     if (status == LineStatus::kEnd) {
       AnswerAll();
@@ -230,13 +238,21 @@ void BatchRun::AnswerWindow() {
     WriteWindow(window_, count, !isolation_.error().empty());
     return;
   }
-  pool_.Start(count, [this](std::size_t i) { Answer(window_[i]); });
+  FinishRound();
+  window_.swap(inRound_);
+  inRoundCount_ = count;
+  pool_.Start(count, [this](std::size_t i) { Answer(inRound_[i]); });
   WriteAnswered();
+}
+
+void BatchRun::FinishRound() {
+  if (inRoundCount_ == 0) return;
   pool_.Join();
   // Read with no round running, so that it belongs to this window's answers alone.
   answeredIsolationFailed_ = !isolation_.error().empty();
-  answeredCount_ = count;
-  window_.swap(answered_);
+  answeredCount_ = inRoundCount_;
+  inRoundCount_ = 0;
+  inRound_.swap(answered_);
 }
 
 void BatchRun::WriteAnswered() {

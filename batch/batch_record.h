@@ -10,6 +10,7 @@
 
 #include "answer/answer.h"
 #include "batch/batch_options.h"
+#include "batch/batch_written_root.h"
 
 namespace tornal {
 
@@ -66,13 +67,14 @@ class RecordWriter {
                           const AnswerRows& answer) const = 0;
   virtual void AppendError(std::string& text, const RecordPlace& place,
                            const std::string& message) const = 0;
-  // The certified answer's roots in round-trip digits, each radius widened by their rounding;
-  // realOnly: only the roots on the real axis, numbered among themselves.
+  // The certified answer's roots as written: in round-trip digits, each radius widened by
+  // their rounding, only those on the real axis where written is realOnly, numbered among
+  // themselves. Requires: written made for answer's roots.
   void AppendAnswer(std::string& text, const RecordPlace& place, const CertifiedAnswer& answer,
-                    bool realOnly = false) const;
-  // As AppendAnswer for roots[0..count) of an equation of any degree.
+                    const WrittenRoots& written) const;
+  // As AppendAnswer for the written roots of an equation of any degree.
   void AppendRoots(std::string& text, const RecordPlace& place, int degree, Outcome outcome,
-                   const CertifiedRoot* roots, int count, bool realOnly) const;
+                   const WrittenRoots& written) const;
 };
 
 std::unique_ptr<RecordWriter> MakeRecordWriter(BatchFormat format, JsonNumbers numbers);

@@ -1,6 +1,7 @@
 #include "batch/batch_written_root.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -36,8 +37,9 @@ void WriteRoot(const CertifiedRoot& root, WrittenRoot& written) {
   written.imLength = static_cast<unsigned char>(im.length);
   written.radiusLength = 0;
   written.radius[0] = '\0';
-  if (!std::isfinite(root.radius)) return;
   const long double rounding = re.error + im.error;
+  written.rounding = rounding;
+  if (!std::isfinite(root.radius)) return;
   long double radius = root.radius;
   if (rounding > 0) radius = NextAbove(radius + rounding);
   if (std::isfinite(radius)) {
@@ -73,6 +75,30 @@ void WriteMirrorImage(const WrittenRoot& previous, WrittenRoot& written) {
     written.im[0] = '-';
     std::memcpy(written.im + 1, previous.im, kMoved);
     written.imLength = static_cast<unsigned char>(previous.imLength + 1);
+  }
+}
+
+WrittenRoots::WrittenRoots(const CertifiedRoot* roots, int count, bool realOnly)
+    : roots_(roots), count_(count), realOnly_(realOnly), written_(few_) {
+  if (count > kMaxDegree) {
+    many_.resize(static_cast<std::size_t>(count));
+    written_ = many_.data();
+  }
+  int previous = -1;
+  for (int i = 0; i < count; ++i) {
+    const CertifiedRoot& root = roots[i];
+    // The rounding WriteRoot would find, without the text.
+    if (!Shown(i)) {
+      written_[i].rounding = RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
+      continue;
+    }
+    // The second root of a conjugate pair takes the first one's digits.
+    if (previous >= 0 && IsMirrorImage(root, roots[previous])) {
+      WriteMirrorImage(written_[previous], written_[i]);
+    } else {
+      WriteRoot(root, written_[i]);
+    }
+    previous = i;
   }
 }
 

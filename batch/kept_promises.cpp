@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/extended_layout.h"
-#include "number_text/round_trip_digits.h"
 
 namespace tornal {
 namespace {
@@ -50,11 +49,8 @@ struct Reach {
   long double radius;
 };
 
-Reach ReachOf(const CertifiedRoot& root) {
-  // A real root's im is 0, whose digits are exact: adding their 0 would change no bit.
-  const long double digits = root.im == 0
-                                 ? RoundTripDigitsError(root.re)
-                                 : RoundTripDigitsError(root.re) + RoundTripDigitsError(root.im);
+Reach ReachOf(const CertifiedRoot& root, const WrittenRoot& written) {
+  const long double digits = written.rounding;
   return {digits, (root.radius + digits) * 1.1L * (1 + 0x1p-50L)};
 }
 
@@ -192,11 +188,9 @@ bool RootBeyondSafeModuli(const Polynomial& equation) {
          RootAbove(equation.coef + lowest, 1, n - lowest, -std::ilogb(kSmallestSafeModulus));
 }
 
-bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked) {
-  return KeepsThePromises(answer.roots, answer.count, asked);
-}
-
-bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked) {
+bool KeepsThePromises(const WrittenRoots& written, const Asked& asked) {
+  const CertifiedRoot* const roots = written.roots();
+  const int count = written.count();
   // On the stack up to the engine's degree: every line of an ordinary run comes here.
   Reach fixed[kMaxDegree];
   int fixedOrder[kMaxDegree];
@@ -216,7 +210,7 @@ bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked)
       continue;
     }
     if (!std::isfinite(root.radius) || !SafeModulus(root)) return false;
-    reach[i] = ReachOf(root);
+    reach[i] = ReachOf(root, written[i]);
     widest.Take(reach[i]);
     if (!NarrowEnough(root, reach[i], asked.digits, tenth)) return false;
     // A root off the axis whose disc meets it might be real.

@@ -5,6 +5,7 @@
 #define TORNAL_BATCH_KEPT_PROMISES_H_
 
 #include "answer/answer.h"
+#include "batch/batch_written_root.h"
 
 namespace tornal {
 
@@ -14,10 +15,9 @@ struct Asked {
   bool realOnly;  // the real roots must be told from the others
 };
 
-// Requires: answer.count >= 1.
-bool KeepsThePromises(const CertifiedAnswer& answer, const Asked& asked);
-// As above for roots[0..count) of an equation of any degree. Requires: count >= 1.
-bool KeepsThePromises(const CertifiedRoot* roots, int count, const Asked& asked);
+// Whether the written roots of an equation of any degree keep the promises, their roundings
+// taken from the text made for the record. Requires: written.count() >= 1.
+bool KeepsThePromises(const WrittenRoots& written, const Asked& asked);
 
 // Whether the coefficients alone prove a root outside the moduli where KeepsThePromises takes
 // the 64-bit proof: then the isolation answers without the 64-bit answer tried first. False where

@@ -119,13 +119,13 @@ void AnswerLongLine(const Answering& answering, const RecordPlace& place,
   const LetterOf letter = [&coef](long double re, long double im) {
     return HighDegreeTestLetter(coef, re, im);
   };
-  if (degree <= kMostIsolatedDegree && !KeepsThePromises(roots.data(), count, answering.asked) &&
+  const WrittenRoots written(roots.data(), count, answering.asked.realOnly);
+  if (degree <= kMostIsolatedDegree && !KeepsThePromises(written, answering.asked) &&
       AppendedIsolated(answering, place, coef.data(), degree, letter, record)) {
     return;
   }
   answering.writer.AppendRoots(record, place, degree,
-                               high.settled ? Outcome::kSolved : Outcome::kFallback, roots.data(),
-                               count, answering.asked.realOnly);
+                               high.settled ? Outcome::kSolved : Outcome::kFallback, written);
 }
 
 }  // namespace
@@ -171,7 +171,9 @@ void AnswerLine(const Answering& answering, const RecordPlace& place, const std:
     return;
   }
   const Asked& asked = answering.asked;
-  if (!beyond && certified.count > 0 && !KeepsThePromises(certified, asked)) {
+  // The check and the record read the same text.
+  const WrittenRoots written(certified.roots, certified.count, asked.realOnly);
+  if (!beyond && certified.count > 0 && !KeepsThePromises(written, asked)) {
     const LetterOf letter = [&certified](long double re, long double im) {
       return TestLetter(certified.solved, re, im);
     };
@@ -180,7 +182,7 @@ void AnswerLine(const Answering& answering, const RecordPlace& place, const std:
       return;
     }
   }
-  answering.writer.AppendAnswer(answer.record, place, certified, asked.realOnly);
+  answering.writer.AppendAnswer(answer.record, place, certified, written);
 }
 
 void RefuseLine(const RecordWriter& writer, const RecordPlace& place, const std::string& message,

@@ -36,6 +36,13 @@ CertifiedAnswer NoRoots(Outcome outcome) {
   return answer;
 }
 
+// The answer's record as the batch writes it.
+void AppendAnswer(BatchFormat format, JsonNumbers numbers, std::string& text,
+                  const RecordPlace& place, const CertifiedAnswer& answer, bool realOnly = false) {
+  MakeRecordWriter(format, numbers)
+      ->AppendAnswer(text, place, answer, WrittenRoots(answer.roots, answer.count, realOnly));
+}
+
 TEST(BatchRecordTest, WritesEachFormat) {
   const std::string file = "a\tb\\\n\"c\xff";
   const std::string input = "x^2\t= 1\xff";
@@ -115,11 +122,11 @@ TEST(BatchRecordTest, WritesEachFormat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text;
-    MakeRecordWriter(c.format, c.numbers)->AppendAnswer(text, c.place, c.answer);
+    AppendAnswer(c.format, c.numbers, text, c.place, c.answer);
     EXPECT_EQ(text, c.text);
     // After other records, as the rows of a window follow one another.
     std::string after = c.text;
-    MakeRecordWriter(c.format, c.numbers)->AppendAnswer(after, c.place, c.answer);
+    AppendAnswer(c.format, c.numbers, after, c.place, c.answer);
     EXPECT_EQ(after, c.text + c.text);
   }
 }
@@ -249,7 +256,7 @@ TEST(BatchRecordTest, RadiusHoldsTheRoundingOfTheDigits) {
     answer.roots[0] = root;
     for (BatchFormat format : {BatchFormat::kTsv, BatchFormat::kJson}) {
       std::string text;
-      MakeRecordWriter(format, JsonNumbers::kNumber)->AppendAnswer(text, {nullptr, 1}, answer);
+      AppendAnswer(format, JsonNumbers::kNumber, text, {nullptr, 1}, answer);
       SCOPED_TRACE(text);
       const WrittenDisc written = ReadWrittenDisc(format, text);
       ASSERT_FALSE(written.re.empty() || written.im.empty() || written.radius.empty());
@@ -296,8 +303,7 @@ TEST(BatchRecordTest, MirrorImagesWriteAsEachRootAlone) {
   for (const bool realOnly : {false, true}) {
     SCOPED_TRACE(realOnly ? "real roots only" : "every root");
     std::string text;
-    MakeRecordWriter(BatchFormat::kTsv, JsonNumbers::kNumber)
-        ->AppendAnswer(text, {nullptr, 1}, answer, realOnly);
+    AppendAnswer(BatchFormat::kTsv, JsonNumbers::kNumber, text, {nullptr, 1}, answer, realOnly);
     std::vector<std::string> alone;
     for (const CertifiedRoot& root : roots) {
       if (realOnly && root.im != 0) continue;
@@ -305,8 +311,7 @@ TEST(BatchRecordTest, MirrorImagesWriteAsEachRootAlone) {
       single.count = 1;
       single.roots[0] = root;
       std::string row;
-      MakeRecordWriter(BatchFormat::kTsv, JsonNumbers::kNumber)
-          ->AppendAnswer(row, {nullptr, 1}, single, realOnly);
+      AppendAnswer(BatchFormat::kTsv, JsonNumbers::kNumber, row, {nullptr, 1}, single, realOnly);
       alone.push_back(RowsWithoutNumbers(row).at(0));
     }
     EXPECT_EQ(RowsWithoutNumbers(text), alone);

@@ -68,7 +68,9 @@ TEST(KeptPromisesTest, WhatTheIsolationMustAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(KeepsThePromises(AnswerOf(c.discs), c.asked), c.kept);
+    const CertifiedAnswer answer = AnswerOf(c.discs);
+    EXPECT_EQ(KeepsThePromises(WrittenRoots(answer.roots, answer.count, c.asked.realOnly), c.asked),
+              c.kept);
   }
 }
 

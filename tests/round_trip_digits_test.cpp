@@ -138,6 +138,9 @@ TEST(FormatRoundTripDigitsTest, ReadsBackAsTheSameValueWithinItsErrorBound) {
       EXPECT_EQ(distance, 0);
     }
     EXPECT_LE(bound, std::fabs(value) * 1e-20L + std::ldexp(one, -16445));
+    // The batch's check reads the error of the text written for the record.
+    char rewritten[kRoundTripCapacity];
+    EXPECT_TRUE(SameBits(WriteRoundTripDigits(value, rewritten).error, bound));
   }
 }
 

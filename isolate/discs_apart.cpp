@@ -45,7 +45,7 @@ bool PairApart(const WrittenDisc& a, const WrittenDisc& b, slong prec) {
 
 }  // namespace
 
-bool DiscsApart(const std::vector<WrittenRoot>& roots, slong prec) {
+bool DiscsApart(const std::vector<DecimalRoot>& roots, slong prec) {
   const size_t count = roots.size();
   std::vector<Shadow> shadows(count);
   for (size_t i = 0; i < count; ++i) CastShadow(shadows[i], roots[i].disc, prec);

@@ -10,7 +10,7 @@ namespace tornal {
 
 // Every two discs proven apart: the distance of their centres above the sum of their radii,
 // computed at prec bits. False where the arithmetic cannot tell, as for discs that touch.
-bool DiscsApart(const std::vector<WrittenRoot>& roots, slong prec);
+bool DiscsApart(const std::vector<DecimalRoot>& roots, slong prec);
 
 }  // namespace tornal
 

@@ -65,10 +65,10 @@ WrittenDisc RationalRoot(const fmpz_poly_struct* factor, slong bits) {
 // The roots of one factor at `bits` appended to out, conjugates as mirror images of the roots
 // above the axis. False when the factor's balls hit the ceiling.
 bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, AcbVector& balls,
-                       std::vector<WrittenRoot>& out) {
+                       std::vector<DecimalRoot>& out) {
   const fmpz_poly_struct* polynomial = factor.polynomial.get();
   if (fmpz_poly_degree(polynomial) == 1) {
-    out.push_back(WrittenRoot{RationalRoot(polynomial, bits), factor.exponent, true});
+    out.push_back(DecimalRoot{RationalRoot(polynomial, bits), factor.exponent, true});
     return true;
   }
   if (!FactorBalls(polynomial, bits, ceiling, balls)) return false;
@@ -78,25 +78,25 @@ bool AppendFactorRoots(const ExactFactor& factor, slong bits, slong ceiling, Acb
     const bool real = arb_is_zero(acb_imagref(ball)) != 0;
     if (real) {
       out.push_back(
-          WrittenRoot{WriteBall(ball, significant, bits + kCheckGuardBits), factor.exponent, true});
+          DecimalRoot{WriteBall(ball, significant, bits + kCheckGuardBits), factor.exponent, true});
     } else if (arb_is_positive(acb_imagref(ball))) {
       WrittenDisc upper = WriteBall(ball, significant, bits + kCheckGuardBits);
       WrittenDisc lower = Conjugate(upper);
-      out.push_back(WrittenRoot{std::move(upper), factor.exponent, false});
-      out.push_back(WrittenRoot{std::move(lower), factor.exponent, false});
+      out.push_back(DecimalRoot{std::move(upper), factor.exponent, false});
+      out.push_back(DecimalRoot{std::move(lower), factor.exponent, false});
     }
   }
   return true;
 }
 
-bool AllNarrowEnough(const std::vector<WrittenRoot>& roots, const Decimal& relative, slong prec) {
-  return std::all_of(roots.begin(), roots.end(), [&](const WrittenRoot& root) {
+bool AllNarrowEnough(const std::vector<DecimalRoot>& roots, const Decimal& relative, slong prec) {
+  return std::all_of(roots.begin(), roots.end(), [&](const DecimalRoot& root) {
     return NarrowEnough(root.disc, relative, prec);
   });
 }
 
 // Real roots ascending, then by real part, by the modulus of the imaginary part, upper first.
-bool Before(const WrittenRoot& a, const WrittenRoot& b) {
+bool Before(const DecimalRoot& a, const DecimalRoot& b) {
   if (a.real != b.real) return a.real;
   const int byRe = CompareDecimals(a.disc.re, b.disc.re);
   if (byRe != 0) return byRe < 0;
@@ -105,10 +105,10 @@ bool Before(const WrittenRoot& a, const WrittenRoot& b) {
   return fmpz_sgn(a.disc.im.mantissa.get()) > fmpz_sgn(b.disc.im.mantissa.get());
 }
 
-IsolatedRoots Finished(std::vector<WrittenRoot>& roots, RootSet which) {
+IsolatedRoots Finished(std::vector<DecimalRoot>& roots, RootSet which) {
   std::sort(roots.begin(), roots.end(), Before);
   IsolatedRoots answer{true, {}};
-  for (const WrittenRoot& root : roots) {
+  for (const DecimalRoot& root : roots) {
     if (which == RootSet::kRealOnly && !root.real) continue;
     answer.roots.push_back(IsolatedRoot{DecimalText(root.disc.re), DecimalText(root.disc.im),
                                         DecimalText(root.disc.radius), root.multiplicity,
@@ -127,7 +127,7 @@ IsolatedRoots IsolateRoots(const fmpq_poly_t polynomial, int digits, RootSet whi
   std::vector<AcbVector> balls;
   for (size_t k = 0; k < factors.size(); ++k) balls.emplace_back(0);
   for (slong bits = start; bits <= ceiling; bits *= 2) {
-    std::vector<WrittenRoot> roots;
+    std::vector<DecimalRoot> roots;
     for (size_t k = 0; k < factors.size(); ++k) {
       if (!AppendFactorRoots(factors[k], bits, ceiling, balls[k], roots)) {
         return IsolatedRoots{false, {}};

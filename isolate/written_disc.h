@@ -15,7 +15,8 @@ struct WrittenDisc {
   Decimal radius;
 };
 
-struct WrittenRoot {
+// A root of the isolation's answer as it is written: its disc in exact decimals.
+struct DecimalRoot {
   WrittenDisc disc;
   int multiplicity;
   bool real;  // im is exactly 0

@@ -20,11 +20,11 @@ struct Disc {
   slong radiusExponent;
 };
 
-std::vector<WrittenRoot> RootsOf(const std::vector<Disc>& discs) {
-  std::vector<WrittenRoot> roots;
+std::vector<DecimalRoot> RootsOf(const std::vector<Disc>& discs) {
+  std::vector<DecimalRoot> roots;
   for (const Disc& d : discs) {
     roots.push_back(
-        WrittenRoot{WrittenDisc{DecimalOf(d.re, d.reExponent), DecimalOf(d.im, d.imExponent),
+        DecimalRoot{WrittenDisc{DecimalOf(d.re, d.reExponent), DecimalOf(d.im, d.imExponent),
                                 DecimalOf(d.radius, d.radiusExponent)},
                     1, d.im[0] == '0'});
   }

@@ -26,26 +26,33 @@ struct Residues {
   }
 };
 
-// c mod p in [0, p).
+// L's coefficients mod p, each in [0, p).
 template <int kPrime>
-std::uint16_t Reduced(std::int32_t c) {
-  const std::int32_t r = c % kPrime;
-  return static_cast<std::uint16_t>(r < 0 ? r + kPrime : r);
-}
+struct ReducedPolynomial {
+  std::uint16_t coef[kMaxDegree + 1];
+  int degree;
+
+  explicit ReducedPolynomial(const IntegerPolynomial& L) : degree(L.degree) {
+    for (int i = 0; i <= degree; ++i) {
+      const std::int32_t r = L.coef[i] % kPrime;
+      coef[i] = static_cast<std::uint16_t>(r < 0 ? r + kPrime : r);
+    }
+  }
+};
 
 // Every value stays below p² + p, within 16 bits for the primes of the sieve.
 template <int kPrime>
-bool HasRootMod(const IntegerPolynomial& L) {
+bool HasRootMod(const ReducedPolynomial<kPrime>& R) {
   static_assert(kPrime * kPrime + kPrime < 65536, "values within 16 bits");
   static constexpr Residues<kPrime> kResidues;
   constexpr int kPacks = Residues<kPrime>::kPacks;
+  if (R.coef[0] == 0) return true;  // the root 0, at no cost
   Pack x[kPacks];
   __builtin_memcpy(x, kResidues.x, sizeof x);
   Pack value[kPacks];
-  const std::uint16_t lead = Reduced<kPrime>(L.coef[L.degree]);
-  for (int k = 0; k < kPacks; ++k) value[k] = Pack{} + lead;
-  for (int i = L.degree - 1; i >= 0; --i) {
-    const std::uint16_t c = Reduced<kPrime>(L.coef[i]);
+  for (int k = 0; k < kPacks; ++k) value[k] = Pack{} + R.coef[R.degree];
+  for (int i = R.degree - 1; i >= 0; --i) {
+    const std::uint16_t c = R.coef[i];
     for (int k = 0; k < kPacks; ++k) value[k] = (value[k] * x[k] + c) % kPrime;
   }
   Mask zero{};
@@ -55,21 +62,35 @@ bool HasRootMod(const IntegerPolynomial& L) {
   return (halves[0] | halves[1]) != 0;
 }
 
-// Sieves by one prime where it can still tell something; true once both kinds are ruled out.
+// Sieves by one odd prime where it can still tell something; true once both kinds are ruled
+// out.
 template <int kPrime>
 bool SieveBy(const IntegerPolynomial& L, ModularVerdict& verdict) {
-  const bool rational = !verdict.noRationalRoot && L.coef[L.degree] % kPrime != 0;
-  const bool gaussian = !verdict.noGaussianRoot && (kPrime == 2 || kPrime % 4 == 1);
-  if ((rational || gaussian) && !HasRootMod<kPrime>(L)) {
+  const bool gaussian = !verdict.noGaussianRoot && kPrime % 4 == 1;
+  if (!gaussian && verdict.noRationalRoot) return false;
+  const ReducedPolynomial<kPrime> R(L);
+  const bool rational = !verdict.noRationalRoot && R.coef[R.degree] != 0;
+  if ((rational || gaussian) && !HasRootMod(R)) {
     verdict.noRationalRoot = verdict.noRationalRoot || rational;
     verdict.noGaussianRoot = verdict.noGaussianRoot || gaussian;
   }
   return verdict.noRationalRoot && verdict.noGaussianRoot;
 }
 
+// Modulo 2 the residues are 0 and 1, whose values are the constant term and the sum of the
+// coefficients; -1 is a square there, so 2 tells of both kinds.
+ModularVerdict SieveByTwo(const IntegerPolynomial& L) {
+  std::int32_t oddCoefficients = 0;
+  for (int i = 0; i <= L.degree; ++i) oddCoefficients ^= L.coef[i];
+  const bool noRoot = (L.coef[0] & 1) != 0 && (oddCoefficients & 1) != 0;
+  return ModularVerdict{noRoot && (L.coef[L.degree] & 1) != 0, noRoot};
+}
+
+// 2 and the primes 1 mod 4 first, which tell of both kinds, then those that tell only of
+// rational roots.
 template <int... kPrimes>
 ModularVerdict SieveBy(const IntegerPolynomial& L) {
-  ModularVerdict verdict{false, false};
+  ModularVerdict verdict = SieveByTwo(L);
   (SieveBy<kPrimes>(L, verdict) || ...);
   return verdict;
 }
@@ -77,7 +98,7 @@ ModularVerdict SieveBy(const IntegerPolynomial& L) {
 }  // namespace
 
 ModularVerdict SieveModSmallPrimes(const IntegerPolynomial& L) {
-  return SieveBy<2, 3, 5, 7, 13, 11, 17, 19, 23, 29, 31, 37, 41>(L);
+  return SieveBy<5, 13, 17, 29, 37, 41, 3, 7, 11, 19, 23, 31>(L);
 }
 
 }  // namespace tornal

@@ -71,10 +71,11 @@ bool RefusesDenominators(const IntegerPolynomial& L, double lo, double hi, doubl
   return power * kRoundingMargin * (kTolerance + error) < 1;
 }
 
-// The denominators q >= 2: the lead itself, the one above half of it, then bands [lo, 2lo).
+// The denominators q >= 2 all at once, which the dominance start usually allows; else the
+// lead itself, the only one above half of it, then bands [lo, 2lo).
 bool RationalTestsRefuseNonRoots(const IntegerPolynomial& L, double dominance) {
   const std::int32_t lead = L.coef[L.degree] < 0 ? -L.coef[L.degree] : L.coef[L.degree];
-  if (lead == 1) return true;
+  if (lead == 1 || RefusesDenominators(L, 2, lead, dominance)) return true;
   if (!RefusesDenominators(L, lead, lead, dominance)) return false;
   const std::int32_t half = lead / 2;
   for (std::int32_t lo = 2; lo <= half; lo *= 2) {

@@ -87,18 +87,19 @@ ModularVerdict SieveByTwo(const IntegerPolynomial& L) {
 }
 
 // 2 and the primes 1 mod 4 first, which tell of both kinds, then those that tell only of
-// rational roots.
+// rational roots. A kind not asked for counts as ruled out, so that no prime is sieved for it.
 template <int... kPrimes>
-ModularVerdict SieveBy(const IntegerPolynomial& L) {
-  ModularVerdict verdict = SieveByTwo(L);
+ModularVerdict SieveBy(const IntegerPolynomial& L, bool rational, bool gaussian) {
+  const ModularVerdict two = SieveByTwo(L);
+  ModularVerdict verdict{two.noRationalRoot || !rational, two.noGaussianRoot || !gaussian};
   (SieveBy<kPrimes>(L, verdict) || ...);
-  return verdict;
+  return ModularVerdict{rational && verdict.noRationalRoot, gaussian && verdict.noGaussianRoot};
 }
 
 }  // namespace
 
-ModularVerdict SieveModSmallPrimes(const IntegerPolynomial& L) {
-  return SieveBy<5, 13, 17, 29, 37, 41, 3, 7, 11, 19, 23, 31>(L);
+ModularVerdict SieveModSmallPrimes(const IntegerPolynomial& L, bool rational, bool gaussian) {
+  return SieveBy<5, 13, 17, 29, 37, 41, 3, 7, 11, 19, 23, 31>(L, rational, gaussian);
 }
 
 }  // namespace tornal

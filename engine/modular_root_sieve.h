@@ -17,8 +17,9 @@ struct ModularVerdict {
   bool noGaussianRoot;
 };
 
-// Both false where no prime of the sieve tells, as for a zero constant term.
-ModularVerdict SieveModSmallPrimes(const IntegerPolynomial& L);
+// Sieves for the kinds asked for only; false where no prime of the sieve tells, as for a zero
+// constant term, and for a kind not asked for.
+ModularVerdict SieveModSmallPrimes(const IntegerPolynomial& L, bool rational, bool gaussian);
 
 }  // namespace tornal
 

@@ -116,13 +116,14 @@ const RuledOutSearches::Verdict& RuledOutSearches::VerdictFor(const WorkingSolve
   if (work.P.degree < 3) return verdict_;
   const std::optional<IntegerPolynomial> L = ExactIntegersOf(work.P);
   if (!L || L->coef[0] == 0) return verdict_;
-  const ModularVerdict sieved = SieveModSmallPrimes(*L);
-  if (sieved.noRationalRoot) {
-    const double dominance = DominanceStart(*L);
-    verdict_.rational = IntegerTestsRefuseNonRoots(*L, dominance, integerScanLimit_) &&
+  // The bounds first: they cost less than the sieve, and where they fail it need not run.
+  const double dominance = DominanceStart(*L);
+  const bool rational = IntegerTestsRefuseNonRoots(*L, dominance, integerScanLimit_) &&
                         RationalTestsRefuseNonRoots(*L, dominance);
-  }
-  verdict_.gauss = sieved.noGaussianRoot && GaussTestsRefuseNonFactors(*L);
+  const bool gauss = GaussTestsRefuseNonFactors(*L);
+  if (!rational && !gauss) return verdict_;
+  const ModularVerdict sieved = SieveModSmallPrimes(*L, rational, gauss);
+  verdict_ = Verdict{sieved.noRationalRoot, sieved.noGaussianRoot};
   return verdict_;
 }
 

@@ -113,7 +113,7 @@ TEST(ModularRootSieveTest, NamedCases) {
       {"zero constant term", Times({0, 1}, cofactor), false, false},
   };
   for (const Case& c : cases) {
-    const ModularVerdict verdict = SieveModSmallPrimes(IntegersOf(c.P));
+    const ModularVerdict verdict = SieveModSmallPrimes(IntegersOf(c.P), true, true);
     EXPECT_EQ(verdict.noRationalRoot, c.noRationalRoot) << c.name;
     EXPECT_EQ(verdict.noGaussianRoot, c.noGaussianRoot) << c.name;
   }
@@ -140,7 +140,7 @@ TEST(ModularRootSieveTest, NeverRulesOutAnExactRoot) {
       P = Times(P, {r * r + s * s, -2 * r, 1});
     }
     const Truth truth = ExhaustiveTruth(P);
-    const ModularVerdict verdict = SieveModSmallPrimes(IntegersOf(P));
+    const ModularVerdict verdict = SieveModSmallPrimes(IntegersOf(P), true, true);
     ASSERT_FALSE(truth.rationalRoot && verdict.noRationalRoot) << "trial " << trial;
     ASSERT_FALSE(truth.gaussianRoot && verdict.noGaussianRoot) << "trial " << trial;
     if (!truth.rationalRoot && !truth.gaussianRoot) {

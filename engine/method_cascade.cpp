@@ -35,16 +35,17 @@ bool SubstitutePower(WorkingSolve& work, std::uint8_t k, const EffortSettings& s
 }  // namespace
 
 ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses,
-                           const ScannedIntegers& scanned) {
+                           const ScannedIntegers& scanned, RuledOutSearches& ruledOut) {
   bool tryRational = true;
   bool tryGauss = true;
   RemainderIntegers remainder(scanned);
   int pass = 0;
   for (; pass < maxPasses && (tryRational || tryGauss); ++pass) {
     if (tryRational) {
-      tryRational = RationalRootSearch(work, settings.rationalLimit, remainder);
+      tryRational =
+          !ruledOut.Rational(work) && RationalRootSearch(work, settings.rationalLimit, remainder);
     } else {
-      tryGauss = GaussSearch(work, settings.gaussLimit, remainder);
+      tryGauss = !ruledOut.Gauss(work) && GaussSearch(work, settings.gaussLimit, remainder);
     }
     if (work.P.degree <= 2) return {pass + 1, true};
   }
@@ -52,10 +53,10 @@ ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, i
 }
 
 CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings,
-                            const ScannedIntegers& scanned) {
+                            const ScannedIntegers& scanned, RuledOutSearches& ruledOut) {
   // Every pass appends a root, ends a search, ends through the substitution or fails.
   const int maxPasses = work.P.degree + 3;
-  const ExactPhases exact = RunExactPhases(work, settings, maxPasses, scanned);
+  const ExactPhases exact = RunExactPhases(work, settings, maxPasses, scanned, ruledOut);
   if (exact.closedFormLeft) return CascadeEnd::kClosedFormLeft;
   for (int pass = exact.passes; pass < maxPasses; ++pass) {
     const std::optional<std::uint8_t> k = FindPowerStep(work.P);

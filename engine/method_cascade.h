@@ -5,6 +5,7 @@
 
 #include "engine/effort_settings.h"
 #include "engine/integer_root_scan.h"
+#include "engine/ruled_out_searches.h"
 #include "engine/working_solve.h"
 
 namespace tornal {
@@ -24,15 +25,15 @@ struct ExactPhases {
 
 // Runs the rational search while it finds roots, then the Gauss search likewise, one per pass,
 // for at most maxPasses passes or until the remainder's degree is 2 or less. `scanned` is what
-// the integer scan left.
+// the integer scan left. A search that `ruledOut` rules out takes its pass without running.
 ExactPhases RunExactPhases(WorkingSolve& work, const EffortSettings& settings, int maxPasses,
-                           const ScannedIntegers& scanned);
+                           const ScannedIntegers& scanned, RuledOutSearches& ruledOut);
 
 // Runs the methods after the integer scan, one per pass, until the remainder's degree is 2 or
 // less, the power substitution finishes it, or the solve fails. Nested solves run at the same
 // settings.
 CascadeEnd RunMethodCascade(WorkingSolve& work, const EffortSettings& settings,
-                            const ScannedIntegers& scanned);
+                            const ScannedIntegers& scanned, RuledOutSearches& ruledOut);
 
 }  // namespace tornal
 

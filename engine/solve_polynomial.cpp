@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/integer_root_scan.h"
 #include "engine/method_cascade.h"
+#include "engine/ruled_out_searches.h"
 #include "engine/working_solve.h"
 
 namespace tornal {
@@ -35,12 +36,21 @@ void FinishByClosedForm(WorkingSolve& work) {
   }
 }
 
+// The integer scan, unless the rational search it serves is ruled out as well: its offers
+// then go to no one.
+ScannedIntegers ScanIntegers(WorkingSolve& work, const EffortSettings& settings,
+                             RuledOutSearches& ruledOut) {
+  if (ruledOut.Rational(work)) return ScannedIntegers{-1, {0, 0}};
+  return IntegerRootScan(work, settings.integerScanLimit);
+}
+
 // Whether every root of the equation was found.
 bool Solve(WorkingSolve& work, const EffortSettings& settings) {
-  const ScannedIntegers scanned = IntegerRootScan(work, settings.integerScanLimit);
+  RuledOutSearches ruledOut(settings.integerScanLimit);
+  const ScannedIntegers scanned = ScanIntegers(work, settings, ruledOut);
   if (work.P.degree == 0) return true;
 
-  switch (RunMethodCascade(work, settings, scanned)) {
+  switch (RunMethodCascade(work, settings, scanned, ruledOut)) {
     case CascadeEnd::kFailed:
       return false;
     case CascadeEnd::kAllRootsFound:
@@ -71,9 +81,10 @@ void SolveByExactMethods(const Polynomial& equation, Effort effort, RootTable& R
   }
   const EffortSettings settings = ChooseEffortSettings(effort);
   WorkingSolve work{equation, RT};
-  const ScannedIntegers scanned = IntegerRootScan(work, settings.integerScanLimit);
+  RuledOutSearches ruledOut(settings.integerScanLimit);
+  const ScannedIntegers scanned = ScanIntegers(work, settings, ruledOut);
   if (work.P.degree > 0 &&
-      !RunExactPhases(work, settings, work.P.degree + 3, scanned).closedFormLeft) {
+      !RunExactPhases(work, settings, work.P.degree + 3, scanned, ruledOut).closedFormLeft) {
     rest = work.P;
     return;
   }

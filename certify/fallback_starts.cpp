@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "certify/certify.h"
+#include "certify/small_integer_logs.h"
+#include "common/extended_layout.h"
 #include "common/math_constants.h"
 
 namespace tornal {
@@ -52,8 +54,20 @@ constexpr UnitRoots kUnitRoots = MakeUnitRoots();
 constexpr Unit kTurnUnit = UnitAt(kTurn);
 
 // log2|c| to double precision, from c in double where |c| is a normal double: the polygon
-// wants the orders of the moduli, not their last bits.
-double LogMagnitude(long double c) {
+// wants the orders of the moduli, not their last bits. A small integer, the common
+// coefficient, and a power of two are read from c's bits, with std::log2's own values.
+double LogMagnitude(const long double& c) {
+  const ExtendedLayout bits = LayoutOf(c);
+  const int exponent = static_cast<int>(bits.biasedExponent) - kExtendedExponentBias;
+  // An integer below 2^11 has no significand bits below its units.
+  if (exponent >= 0 && exponent <= 10 && (bits.significand << (exponent + 1)) == 0) {
+    const auto integer = static_cast<int>(bits.significand >> (63 - exponent));
+    if (integer >= 1 && integer <= kLargestTabulatedInteger)
+      return kLog2OfSmallInteger[integer - 1];
+  }
+  if (bits.significand == kExtendedIntegerBit && std::abs(exponent) < kDoubleLogRange) {
+    return exponent;
+  }
   const double d = static_cast<double>(std::fabs(c));
   return std::isnormal(d) ? std::log2(d) : static_cast<double>(std::log2(std::fabs(c)));
 }

@@ -6,6 +6,7 @@
 
 #include "certify/certify.h"
 #include "certify/complex_value.h"
+#include "certify/small_integer_logs.h"
 #include "tests/polynomial_of.h"
 
 namespace tornal {
@@ -55,6 +56,15 @@ TEST(FallbackStartsTest, StartsAreDistinctAndOffTheAxis) {
     EXPECT_NE(z[i].im, 0) << i;
     for (int j = 0; j < i; ++j) EXPECT_FALSE(z[i] == z[j]) << i << " " << j;
   }
+}
+
+TEST(FallbackStartsTest, ReadLogarithmsAreThoseOfLog2) {
+  // The starts read these instead of computing them: a platform whose log2 differs must fail
+  // here rather than start elsewhere.
+  for (int i = 1; i <= kLargestTabulatedInteger; ++i) {
+    EXPECT_EQ(kLog2OfSmallInteger[i - 1], std::log2(static_cast<double>(i))) << i;
+  }
+  for (int k = -999; k < 1000; ++k) EXPECT_EQ(std::log2(std::ldexp(1.0, k)), k) << k;
 }
 
 }  // namespace

@@ -79,10 +79,14 @@ long double Power(double e) {
 
 }  // namespace
 
-void FallbackStarts(const Polynomial& P, Complex* z) {
+Starts FallbackStarts(const Polynomial& P) {
+  Starts starts;
   const int n = P.degree;
   int low = 0;
-  while (P.coef[low] == 0) z[low++] = {0, 0};
+  for (; P.coef[low] == 0; ++low) {
+    starts.z[low] = {0, 0};
+    starts.re[low] = starts.im[low] = 0;
+  }
   double logs[kCoefficientSlots];
   int hull[kCoefficientSlots];
   int size = 0;
@@ -113,11 +117,16 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
     const long double radius = Power(slope);
     for (; turnedTo < k1; ++turnedTo) turn = Times(turn, kUnitRoots.first[n]);
     Unit point = turn;
-    for (int j = 0; j < m; ++j) {
-      z[at++] = {radius * point.re, radius * point.im};
+    for (int j = 0; j < m; ++j, ++at) {
+      const long double re = radius * point.re;
+      const long double im = radius * point.im;
+      starts.z[at] = {re, im};
+      starts.re[at] = static_cast<double>(re);
+      starts.im[at] = static_cast<double>(im);
       point = Times(point, kUnitRoots.first[m]);
     }
   }
+  return starts;
 }
 
 }  // namespace tornal

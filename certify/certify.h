@@ -47,7 +47,13 @@ void CertifyRoots(const Polynomial& P, const Complex* z, const bool* tryExact, i
 // roots lie by the polygon's theorem, turned so that no two circles' points line up; zero
 // roots exactly at 0. Requires: P.degree >= 1, P.coef[P.degree] != 0, every coefficient
 // finite.
-void FallbackStarts(const Polynomial& P, Complex* z);
+struct Starts {
+  Complex z[kMaxDegree];
+  // z rounded to double, as they leave the x87 registers: an iteration in double starts here.
+  double re[kMaxDegree];
+  double im[kMaxDegree];
+};
+Starts FallbackStarts(const Polynomial& P);
 
 }  // namespace tornal
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "certify/certify.h"
+#include "certify/small_integer_logs.h"
+#include "common/extended_layout.h"
 #include "common/math_constants.h"
 
 namespace tornal {
@@ -52,11 +54,26 @@ constexpr UnitRoots kUnitRoots = MakeUnitRoots();
 constexpr Unit kTurnUnit = UnitAt(kTurn);
 
 // log2|c| to double precision, from c in double where |c| is a normal double: the polygon
-// wants the orders of the moduli, not their last bits.
-double LogMagnitude(long double c) {
+// wants the orders of the moduli, not their last bits. A small integer, the common
+// coefficient, and a power of two are read from c's bits, with std::log2's own values.
+double LogMagnitude(const long double& c, const ExtendedLayout& bits) {
+  const int exponent = static_cast<int>(bits.biasedExponent) - kExtendedExponentBias;
+  // An integer below 2^11 has no significand bits below its units.
+  if (exponent >= 0 && exponent <= 10 && (bits.significand << (exponent + 1)) == 0) {
+    const auto integer = static_cast<int>(bits.significand >> (63 - exponent));
+    if (integer >= 1 && integer <= kLargestTabulatedInteger) {
+      return kLog2OfSmallInteger[integer - 1];
+    }
+  }
+  if (bits.significand == kExtendedIntegerBit && std::abs(exponent) < kDoubleLogRange) {
+    return exponent;
+  }
   const double d = static_cast<double>(std::fabs(c));
   return std::isnormal(d) ? std::log2(d) : static_cast<double>(std::log2(std::fabs(c)));
 }
+
+// Zero, read from the bits as LogMagnitude reads them: a value just stored is read once.
+bool IsZero(const ExtendedLayout& bits) { return bits.significand == 0; }
 
 // 2^e, in double where that is a normal double.
 long double Power(double e) {
@@ -65,16 +82,21 @@ long double Power(double e) {
 
 }  // namespace
 
-void FallbackStarts(const Polynomial& P, Complex* z) {
+Starts FallbackStarts(const Polynomial& P) {
+  Starts starts;
   const int n = P.degree;
   int low = 0;
-  while (P.coef[low] == 0) z[low++] = {0, 0};
+  for (; IsZero(LayoutOf(P.coef[low])); ++low) {
+    starts.z[low] = {0, 0};
+    starts.re[low] = starts.im[low] = 0;
+  }
   double logs[kCoefficientSlots];
   int hull[kCoefficientSlots];
   int size = 0;
   for (int k = low; k <= n; ++k) {
-    if (P.coef[k] == 0) continue;
-    logs[k] = LogMagnitude(P.coef[k]);
+    const ExtendedLayout bits = LayoutOf(P.coef[k]);
+    if (IsZero(bits)) continue;
+    logs[k] = LogMagnitude(P.coef[k], bits);
     // Keeps the hull upper and convex: drops the last point while it lies on or below the
     // chord from the one before it to k.
     while (size >= 2) {
@@ -99,11 +121,16 @@ void FallbackStarts(const Polynomial& P, Complex* z) {
     const long double radius = Power(slope);
     for (; turnedTo < k1; ++turnedTo) turn = Times(turn, kUnitRoots.first[n]);
     Unit point = turn;
-    for (int j = 0; j < m; ++j) {
-      z[at++] = {radius * point.re, radius * point.im};
+    for (int j = 0; j < m; ++j, ++at) {
+      const long double re = radius * point.re;
+      const long double im = radius * point.im;
+      starts.z[at] = {re, im};
+      starts.re[at] = static_cast<double>(re);
+      starts.im[at] = static_cast<double>(im);
       point = Times(point, kUnitRoots.first[m]);
     }
   }
+  return starts;
 }
 
 }  // namespace tornal

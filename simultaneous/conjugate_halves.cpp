@@ -4,7 +4,6 @@
 // cannot tell it from one.
 #include "simultaneous/conjugate_halves.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tornal {
@@ -47,17 +46,19 @@ void ConjugateHalves(const Approximations<T>& a, Complex* z) {
     (fuller == Half::kUpper ? upper : lower) -= 1;
   }
   // Every value writes both slots it may take, past the end too after the last; the next
-  // values overwrite what it does not take.
-  Complex out[kMaxDegree + 2];
+  // values overwrite what it does not take. In T: 80-bit slots written and read back at once
+  // would stall every read.
+  struct Value {
+    T re, im;
+  };
+  Value out[kMaxDegree + 2];
   int next = 0;
   for (int i = 0; i < a.count; ++i) {
-    const long double re = a.re[i];
-    const long double im = a.im[i];
-    out[next] = {re, half[i] == Half::kUpper ? im : 0};
-    out[next + 1] = {re, -im};
+    out[next] = {a.re[i], half[i] == Half::kUpper ? a.im[i] : T(0)};
+    out[next + 1] = {a.re[i], -a.im[i]};
     next += half[i] == Half::kReal ? 1 : half[i] == Half::kUpper ? 2 : 0;
   }
-  std::copy(out, out + a.count, z);
+  for (int i = 0; i < a.count; ++i) z[i] = {out[i].re, out[i].im};
 }
 
 template void ConjugateHalves<double>(const Approximations<double>&, Complex*);

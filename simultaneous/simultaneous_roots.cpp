@@ -28,14 +28,14 @@ bool InDoubleRange(const Polynomial& P, double* coef) {
 }
 
 // The roots in z, closed under conjugation, where the iteration settles them in double.
-bool InDouble(const Polynomial& P, const Complex* start, Complex* z) {
+bool InDouble(const Polynomial& P, const Starts& start, Complex* z) {
   double coef[kCoefficientSlots];
   if (!InDoubleRange(P, coef)) return false;
   Approximations<double> a;
   a.count = P.degree;
   for (int i = 0; i < P.degree; ++i) {
-    a.re[i] = static_cast<double>(start[i].re);
-    a.im[i] = static_cast<double>(start[i].im);
+    a.re[i] = start.re[i];
+    a.im[i] = start.im[i];
     if (!std::isfinite(a.re[i]) || !std::isfinite(a.im[i])) return false;
   }
   if (!AberthIteration(coef, P.degree, kDoubleSweeps, a)) return false;
@@ -46,14 +46,13 @@ bool InDouble(const Polynomial& P, const Complex* start, Complex* z) {
 }  // namespace
 
 bool SimultaneousRoots(const Polynomial& P, Complex* z) {
-  Complex start[kMaxDegree];
-  FallbackStarts(P, start);
+  const Starts start = FallbackStarts(P);
   if (InDouble(P, start, z)) return true;
   Approximations<long double> a;
   a.count = P.degree;
   for (int i = 0; i < P.degree; ++i) {
-    a.re[i] = start[i].re;
-    a.im[i] = start[i].im;
+    a.re[i] = start.z[i].re;
+    a.im[i] = start.z[i].im;
   }
   const bool settled = AberthIteration(P.coef, P.degree, kLongDoubleSweeps, a);
   // Unsettled values have no reach: the halves are then told by the sign alone.

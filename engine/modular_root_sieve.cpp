@@ -53,9 +53,11 @@ struct ReducedPolynomial {
 template <int kPrime>
 constexpr bool kTwoStepsPerReduction = (kPrime - 1) * (kPrime * (kPrime - 1) + 1) < 65536;
 
-// Σ coef[low + 2j]·y^j over low + 2j <= top, reduced mod p.
+// Σ coef[low + 2j]·y^j over low + 2j <= top, reduced mod p. Inlined, so that the even and
+// odd parts' chains interleave.
 template <int kPrime, int kPacks>
-void HornerInSquares(const std::uint16_t* coef, int low, int top, const Pack* y, Pack* value) {
+inline __attribute__((always_inline)) void HornerInSquares(const std::uint16_t* coef, int low,
+                                                           int top, const Pack* y, Pack* value) {
   constexpr std::uint16_t p = kPrime;
   for (int k = 0; k < kPacks; ++k) value[k] = Pack{} + coef[top];
   int i = top - 2;

@@ -151,6 +151,48 @@ TEST(ModularRootSieveTest, NeverRulesOutAnExactRoot) {
   EXPECT_GT(ruledOut, withoutRoots / 3);
 }
 
+// Whether P has no root modulo p, by plain evaluation at every residue.
+bool NoRootMod(const IntegerPolynomial& L, std::int64_t p) {
+  for (std::int64_t x = 0; x < p; ++x) {
+    std::int64_t value = 0;
+    for (int i = L.degree; i >= 0; --i) value = (value * x + L.coef[i]) % p;
+    if (value == 0) return false;
+  }
+  return true;
+}
+
+// The sieve's packed lanes, halved residues and deferred reductions against plain evaluation,
+// prime by prime, over every degree and coefficients up to the full 32 bits: the verdict is
+// exactly whether some prime that tells of the kind leaves L without a root.
+TEST(ModularRootSieveTest, AgreesWithPlainEvaluation) {
+  const std::int64_t primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+  std::mt19937_64 random(91);
+  for (int trial = 0; trial < 6000; ++trial) {
+    IntegerPolynomial L{};
+    L.degree = static_cast<std::uint8_t>(1 + trial % kMaxDegree);
+    const std::int64_t range = trial % 3 == 0 ? 50 : trial % 3 == 1 ? 100000 : 2147483647;
+    for (int i = 0; i <= L.degree; ++i) {
+      L.coef[i] =
+          static_cast<std::int32_t>(static_cast<std::int64_t>(random() % (2 * range + 1)) - range);
+    }
+    if (L.coef[L.degree] == 0) L.coef[L.degree] = 1;
+    bool noRational = false;
+    bool noGaussian = false;
+    for (const std::int64_t p : primes) {
+      if (!NoRootMod(L, p)) continue;
+      noRational = noRational || L.coef[L.degree] % p != 0;
+      noGaussian = noGaussian || p % 4 != 3;
+    }
+    for (const bool rational : {false, true}) {
+      for (const bool gaussian : {false, true}) {
+        const ModularVerdict verdict = SieveModSmallPrimes(L, rational, gaussian);
+        ASSERT_EQ(verdict.noRationalRoot, rational && noRational) << "trial " << trial;
+        ASSERT_EQ(verdict.noGaussianRoot, gaussian && noGaussian) << "trial " << trial;
+      }
+    }
+  }
+}
+
 // Runs the scan, the rational and the Gauss search as the cascade does, on a copy.
 struct SearchRun {
   Polynomial after;

@@ -91,8 +91,8 @@ Step Refresh(const Polynomial& P, std::int64_t v, IntegerView& view) {
 bool CertainlyNoFactor(const IntegerView& view, std::int64_t r, std::int64_t c) {
   if (!view.exact) return false;
   using Wide = __int128;
-  constexpr Wide kExactBound = Wide{1} << 62;
-  const auto fits = [kExactBound](Wide x) { return x < kExactBound && x > -kExactBound; };
+  static constexpr Wide kExactBound = Wide{1} << 62;
+  const auto fits = [](Wide x) { return x < kExactBound && x > -kExactBound; };
   const Wide p = -2 * Wide{r};
   const Wide q = c;
   const std::int32_t* coef = view.L.coef;

@@ -67,9 +67,8 @@ void SetLane(typename Lanes<T>::Pack& p, [[maybe_unused]] int l, T value) {
   }
 }
 
-namespace horner_detail {
-
-// out[l] for l < kPacks·width, as HornerLanes.
+// out[l] for l < kPacks·width, as HornerLanes, for a caller that pads its points itself:
+// re, im and abs hold kPacks·width of them.
 template <int kPacks, typename T>
 void HornerPacks(const T* coef, int n, const T* re, const T* im, const T* abs,
                  HornerValue<T>* out) {
@@ -111,8 +110,6 @@ void HornerPacks(const T* coef, int n, const T* re, const T* im, const T* abs,
   }
 }
 
-}  // namespace horner_detail
-
 // out[l] = P, P' and Σ|a_k||x|^k at x = re[l] + i·im[l], |x| = abs[l], for l < count, coef
 // lowest power first. One pack where it holds them all, the lanes past count padded with the
 // last point. Requires: 1 <= count <= kHornerLanes<T>, n >= 0.
@@ -127,9 +124,9 @@ void HornerLanes(const T* coef, int n, const T* re, const T* im, const T* abs, i
   }
   HornerValue<T> all[lanes];
   if (count <= Lanes<T>::kWidth) {
-    horner_detail::HornerPacks<1>(coef, n, padRe, padIm, padAbs, all);
+    HornerPacks<1>(coef, n, padRe, padIm, padAbs, all);
   } else {
-    horner_detail::HornerPacks<Lanes<T>::kPacks>(coef, n, padRe, padIm, padAbs, all);
+    HornerPacks<Lanes<T>::kPacks>(coef, n, padRe, padIm, padAbs, all);
   }
   std::copy(all, all + count, out);
 }

@@ -2,6 +2,7 @@
 // complex point the norm of the remainder of P divided by the conjugate pair's quadratic.
 #include <cmath>
 
+#include "engine/divide_by_quadratic.h"
 #include "engine/engine.h"
 #include "engine/horner.h"
 
@@ -18,18 +19,10 @@ long double ResidualAt(const Polynomial& P, long double x, long double y) {
   }
   const long double p = x * (-2);
   const long double q = x * x + y * y;
-  // DivideByQuadratic's quotient, step for step, with only its last two values kept: b0 is
-  // Q[i], b1 Q[i + 1], b2 Q[i + 2]; no quotient goes to memory.
-  long double b1 = 0;
-  long double b2 = 0;
-  for (int i = n - 2; i >= 0; --i) {
-    const long double b0 = (coef[i + 2] - p * b1) - q * b2;
-    b2 = b1;
-    b1 = b0;
-  }
+  const LowestQuotients b = LowestQuotientsOf(P, p, q);
   // Not TryQuadraticFactor's order: the two round differently, and the letters rest on this one.
-  const long double r1 = (coef[1] - q * b2) - p * b1;
-  const long double r0 = coef[0] - q * b1;
+  const long double r1 = (coef[1] - q * b.q1) - p * b.q0;
+  const long double r0 = coef[0] - q * b.q0;
   return std::sqrt(r1 * r1 + r0 * r0);
 }
 

@@ -47,19 +47,16 @@ void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* wh
     const T* y = im + first;
     const T* a = abs + first;
     if (packs == 3) {
-      horner_detail::HornerPacks<kGroupPacks<T>>(coef, n, x, y, a, e + first);
+      HornerPacks<kGroupPacks<T>>(coef, n, x, y, a, e + first);
     } else if (packs == 2) {
-      horner_detail::HornerPacks<2>(coef, n, x, y, a, e + first);
+      HornerPacks<2>(coef, n, x, y, a, e + first);
     } else {
-      horner_detail::HornerPacks<1>(coef, n, x, y, a, e + first);
+      HornerPacks<1>(coef, n, x, y, a, e + first);
     }
     first += packs * w;
   }
 }
 
-// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si: the quotients and their sums a pack at a time, the
-// odd one past the packs alone. z_j = z_i (j = i among them) has s = 0 and is left out; adding
-// a +0 for it instead is exact, the sums never being −0.
 // The root corrected last, its value not yet stored: the next root's sum reads the others
 // from memory while that value is still being formed, and takes it last.
 template <typename T>
@@ -68,6 +65,9 @@ struct Latest {
   T re, im;
 };
 
+// S = Σ_{j≠i} 1/(z_i − z_j) into sr, si: the quotients and their sums a pack at a time, the
+// odd one past the packs alone. z_j = z_i (j = i among them) has s = 0 and is left out; adding
+// a +0 for it instead is exact, the sums never being −0.
 template <typename T>
 void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, T& sr, T& si) {
   using Pack = typename Lanes<T>::Pack;

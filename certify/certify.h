@@ -41,18 +41,28 @@ struct ProvenRoot {
 void CertifyRoots(const Polynomial& P, const Complex* z, const bool* tryExact, int count,
                   int sweeps, ExactSearch search, ProvenRoot* out);
 
-// Starts for the simultaneous iteration where the cascade gives up, z[0..P.degree): for each
-// edge of the Newton polygon (the upper convex hull of the points (k, log|a_k|)) from k1 to
-// k2, k2 − k1 points on the circle of radius (|a_k1|/|a_k2|)^(1/(k2−k1)), where that many
-// roots lie by the polygon's theorem, turned so that no two circles' points line up; zero
-// roots exactly at 0. Requires: P.degree >= 1, P.coef[P.degree] != 0, every coefficient
-// finite.
+// The Newton polygon's circles (the upper convex hull of the points (k, log|a_k|)): for each
+// edge from k1 to k2, k2 − k1 roots about the radius (|a_k1|/|a_k2|)^(1/(k2−k1)), by the
+// polygon's theorem, from the innermost; the zero roots before them. Requires: P.degree >= 1,
+// P.coef[P.degree] != 0, every coefficient finite.
+struct Circles {
+  int zeros;
+  int count;
+  int size[kMaxDegree];
+  long double radius[kMaxDegree];
+};
+Circles NewtonCircles(const Polynomial& P);
+
+// Starts for the simultaneous iteration, z[0..degree): the zero roots exactly at 0, then each
+// circle's points evenly on it, turned so that no two circles' points line up.
 struct Starts {
   Complex z[kMaxDegree];
   // z rounded to double, as they leave the x87 registers: an iteration in double starts here.
   double re[kMaxDegree];
   double im[kMaxDegree];
 };
+Starts StartsOn(const Circles& circles, int degree);
+// StartsOn(NewtonCircles(P), P.degree).
 Starts FallbackStarts(const Polynomial& P);
 
 }  // namespace tornal

@@ -7,6 +7,7 @@
 #include "certify/small_integer_logs.h"
 #include "common/extended_layout.h"
 #include "common/math_constants.h"
+#include "common/unit_circle.h"
 
 namespace tornal {
 namespace {
@@ -18,26 +19,6 @@ constexpr double kLargestLogRadius = 8000;
 
 // Below this |log2| a radius is a normal double.
 constexpr double kDoubleLogRange = 1000;
-
-// A point of the unit circle, in double: the iteration takes its starts in double, so much of
-// the angle is all it can use.
-struct Unit {
-  double re, im;
-};
-
-Unit Times(Unit a, Unit b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-
-// e^{i·angle} by the series, for the constants below (|angle| <= 2π, whose largest term is
-// below 100: the sums keep the double's bits).
-constexpr Unit UnitAt(long double angle) {
-  long double sum[4] = {};  // the terms of k ≡ 0, 1, 2, 3 mod 4
-  long double term = 1;
-  for (int k = 0; k < 64; ++k) {
-    sum[k % 4] += term;
-    term = term * angle / (k + 1);
-  }
-  return {static_cast<double>(sum[0] - sum[2]), static_cast<double>(sum[1] - sum[3])};
-}
 
 struct UnitRoots {
   Unit first[kMaxDegree + 1];  // e^{2πi/m} at m
@@ -82,14 +63,12 @@ long double Power(double e) {
 
 }  // namespace
 
-Starts FallbackStarts(const Polynomial& P) {
-  Starts starts;
+Circles NewtonCircles(const Polynomial& P) {
+  Circles circles;
   const int n = P.degree;
   int low = 0;
-  for (; IsZero(LayoutOf(P.coef[low])); ++low) {
-    starts.z[low] = {0, 0};
-    starts.re[low] = starts.im[low] = 0;
-  }
+  while (IsZero(LayoutOf(P.coef[low]))) ++low;
+  circles.zeros = low;
   double logs[kCoefficientSlots];
   int hull[kCoefficientSlots];
   int size = 0;
@@ -107,10 +86,7 @@ Starts FallbackStarts(const Polynomial& P) {
     }
     hull[size++] = k;
   }
-  int at = low;
-  // e^{i(2πk/n + kTurn)}, the turn of the circle that starts at k.
-  Unit turn = kTurnUnit;
-  int turnedTo = 0;
+  circles.count = size - 1;
   for (int e = 0; e + 1 < size; ++e) {
     const int k1 = hull[e];
     const int k2 = hull[e + 1];
@@ -118,8 +94,26 @@ Starts FallbackStarts(const Polynomial& P) {
     double slope = (logs[k1] - logs[k2]) / m;
     if (slope > kLargestLogRadius) slope = kLargestLogRadius;
     if (slope < -kLargestLogRadius) slope = -kLargestLogRadius;
-    const long double radius = Power(slope);
-    for (; turnedTo < k1; ++turnedTo) turn = Times(turn, kUnitRoots.first[n]);
+    circles.size[e] = m;
+    circles.radius[e] = Power(slope);
+  }
+  return circles;
+}
+
+Starts StartsOn(const Circles& circles, int degree) {
+  Starts starts;
+  int at = 0;
+  for (; at < circles.zeros; ++at) {
+    starts.z[at] = {0, 0};
+    starts.re[at] = starts.im[at] = 0;
+  }
+  // e^{i(2πk/n + kTurn)}, the turn of the circle that starts at k.
+  Unit turn = kTurnUnit;
+  int turnedTo = 0;
+  for (int e = 0; e < circles.count; ++e) {
+    const int m = circles.size[e];
+    const long double radius = circles.radius[e];
+    for (; turnedTo < at; ++turnedTo) turn = Times(turn, kUnitRoots.first[degree]);
     Unit point = turn;
     for (int j = 0; j < m; ++j, ++at) {
       const long double re = radius * point.re;
@@ -132,5 +126,7 @@ Starts FallbackStarts(const Polynomial& P) {
   }
   return starts;
 }
+
+Starts FallbackStarts(const Polynomial& P) { return StartsOn(NewtonCircles(P), P.degree); }
 
 }  // namespace tornal

@@ -57,17 +57,35 @@ void EvaluateAll(const T* coef, int n, const Approximations<T>& z, const int* wh
   }
 }
 
-// The root corrected last, its value not yet stored: the next root's sum reads the others
-// from memory while that value is still being formed, and takes it last.
+// The root corrected last, its value (and its conjugate's, where the values are mirrored) not
+// yet stored: the next root's sum reads the others from memory while that value is still
+// being formed, and takes it last.
 template <typename T>
 struct Latest {
-  int root;  // -1 for none
+  int root;    // -1 for none
+  int mirror;  // -1 for none
   T re, im;
 };
 
+// The slot of value i's conjugate, -1 where it has none.
+int MirrorSlot(const Mirrors* mirrors, int i) { return mirrors ? mirrors->slot[i] : -1; }
+
+// Whether value i is one the mirrored iteration keeps on the real axis.
+bool KeptReal(const Mirrors* mirrors, int i) { return mirrors && mirrors->slot[i] < 0; }
+
+template <typename T>
+void AddQuotient(T xr, T xi, T& sr, T& si) {
+  const T s = xr * xr + xi * xi;
+  if (s > 0) {
+    const T r = 1 / s;
+    sr += xr * r, si -= xi * r;
+  }
+}
+
 // S = Σ_{j≠i} 1/(z_i − z_j) into sr, si: the quotients and their sums a pack at a time, the
 // odd one past the packs alone. z_j = z_i (j = i among them) has s = 0 and is left out; adding
-// a +0 for it instead is exact, the sums never being −0.
+// a +0 for it instead is exact, the sums never being −0. The latest value and its conjugate
+// come last.
 template <typename T>
 void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, T& sr, T& si) {
   using Pack = typename Lanes<T>::Pack;
@@ -77,14 +95,16 @@ void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, 
   Pack lane{};
   for (int l = 0; l < w; ++l) SetLane<T>(lane, l, static_cast<T>(l));
   const T skip = static_cast<T>(latest.root);
+  const T skipMirror = static_cast<T>(latest.mirror);
   int j = 0;
   Pack accR{}, accI{};
   for (; j + w <= n; j += w) {
     Pack re, im;
     std::memcpy(&re, z.re + j, sizeof re);
     std::memcpy(&im, z.im + j, sizeof im);
-    // The latest root's lane takes z_i, which adds nothing.
-    const auto stale = lane + static_cast<T>(j) == skip;
+    // The latest root's lanes take z_i, which adds nothing.
+    const Pack at = lane + static_cast<T>(j);
+    const auto stale = (at == skip) | (at == skipMirror);
     const Pack xr = stale ? Pack{} : zr - re;
     const Pack xi = stale ? Pack{} : zi - im;
     const Pack s = xr * xr + xi * xi;
@@ -96,27 +116,31 @@ void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, 
     const T xr = zr - z.re[j];
     const T xi = zi - z.im[j];
     const T s = xr * xr + xi * xi;
-    if (s > 0 && j != latest.root) {
+    if (s > 0 && j != latest.root && j != latest.mirror) {
       const T r = 1 / s;
       sr += xr * r, si -= xi * r;
     }
   }
   for (int l = 0; l < w; ++l) sr += Lane<T>(accR, l), si -= Lane<T>(accI, l);
   if (latest.root < 0) return;
-  const T xr = zr - latest.re;
-  const T xi = zi - latest.im;
-  const T s = xr * xr + xi * xi;
-  if (s > 0) {
-    const T r = 1 / s;
-    sr += xr * r, si -= xi * r;
-  }
+  AddQuotient(zr - latest.re, zi - latest.im, sr, si);
+  if (latest.mirror >= 0) AddQuotient(zr - latest.re, zi + latest.im, sr, si);
+}
+
+// The latest value, and its conjugate, into z.
+template <typename T>
+void Store(const Latest<T>& latest, Approximations<T>& z) {
+  if (latest.root < 0) return;
+  z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
+  if (latest.mirror >= 0) z.re[latest.mirror] = latest.re, z.im[latest.mirror] = -latest.im;
 }
 
 // Returns whether root i settled; false with z unchanged where a value is no longer finite.
-// inPlace: it settled where e was taken.
+// inPlace: it settled where e was taken. A real value's sum and correction are real: the
+// imaginary parts of its sum cancel but for their rounding.
 template <typename T>
-bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, Latest<T>& latest,
-             bool& finite, bool& inPlace) {
+bool Correct(const HornerValue<T>& e, int n, const Mirrors* mirrors, Approximations<T>& z, int i,
+             Latest<T>& latest, bool& finite, bool& inPlace) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
   finite = std::isfinite(residual) && std::isfinite(e.scale);
@@ -133,8 +157,10 @@ bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, Latest
   const T gi = (e.di * e.pr - e.dr * e.pi) * rp;
   T sr = 0, si = 0;
   PairSum(z, n, i, latest, sr, si);
+  const bool real = KeptReal(mirrors, i);
+  if (real) si = 0;
   // Stored once the sum has read memory: the next root's sum finds it there.
-  if (latest.root >= 0) z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
+  Store(latest, z);
   latest.root = -1;
   const T qr = gr - sr;
   const T qi = gi - si;
@@ -155,23 +181,25 @@ bool Correct(const HornerValue<T>& e, int n, Approximations<T>& z, int i, Latest
     deltaR = mm > 0 ? (nr * mr + ni * mi) * rm : nr;
     deltaI = mm > 0 ? (ni * mr - nr * mi) * rm : ni;
   }
+  if (real) deltaI = 0;
   const T re = z.re[i] - deltaR;
   const T im = z.im[i] - deltaI;
   finite = std::isfinite(re) && std::isfinite(im);
   if (!finite) return false;
-  latest = {i, re, im};
+  latest = {i, MirrorSlot(mirrors, i), re, im};
   return std::fabs(deltaR) + std::fabs(deltaI) <=
          kLastBitsRoundings * u * (std::fabs(re) + std::fabs(im));
 }
 
-}  // namespace
-
+// The iteration on values [0, live) of z, the others their mirrors where mirrors is given.
 template <typename T>
-bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>& z) {
+bool Iterate(const T* coef, int degree, const Mirrors* mirrors, int maxSweeps,
+             Approximations<T>& z) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
+  const int live = mirrors ? mirrors->live : degree;
   bool settled[kMaxDegree] = {};
   bool inPlace[kMaxDegree] = {};
-  int left = degree;
+  int left = live;
   int which[kMaxDegree] = {};
   // The evaluation of each root the noise settled, at the value it keeps.
   HornerValue<T> last[kMaxDegree];
@@ -179,33 +207,45 @@ bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>
   for (int sweep = 0; sweep < maxSweeps && left > 0; ++sweep) {
     // A sweep moves z_i only at its own correction, so every P(z_i) can be had at its start.
     int count = 0;
-    for (int i = 0; i < degree; ++i) {
+    for (int i = 0; i < live; ++i) {
       if (!settled[i]) which[count++] = i;
     }
     EvaluateAll(coef, degree, z, which, count, e);
-    Latest<T> latest{-1, 0, 0};
+    Latest<T> latest{-1, -1, 0, 0};
     for (int w = 0; w < count; ++w) {
       const int i = which[w];
       bool finite = true;
-      settled[i] = Correct(e[w], degree, z, i, latest, finite, inPlace[i]);
+      settled[i] = Correct(e[w], degree, mirrors, z, i, latest, finite, inPlace[i]);
       if (!finite) return false;
       if (inPlace[i]) last[i] = e[w];
       if (settled[i]) --left;
     }
-    if (latest.root >= 0) z.re[latest.root] = latest.re, z.im[latest.root] = latest.im;
+    Store(latest, z);
   }
   if (left > 0) return false;
   int count = 0;
-  for (int i = 0; i < degree; ++i) {
+  for (int i = 0; i < live; ++i) {
     if (!inPlace[i]) which[count++] = i;
   }
   if (count > 0) EvaluateAll(coef, degree, z, which, count, e);
   for (int w = 0; w < count; ++w) last[which[w]] = e[w];
-  for (int i = 0; i < degree; ++i) {
+  for (int i = 0; i < live; ++i) {
     const T residual = Modulus(last[i].pr, last[i].pi) + kNoiseRoundings * u * last[i].scale;
     z.reach[i] = degree * residual / Modulus(last[i].dr, last[i].di);
   }
   return true;
+}
+
+}  // namespace
+
+template <typename T>
+bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>& z) {
+  return Iterate(coef, degree, static_cast<const Mirrors*>(nullptr), maxSweeps, z);
+}
+
+bool MirroredAberthIteration(const double* coef, int degree, const Mirrors& mirrors, int maxSweeps,
+                             Approximations<double>& z) {
+  return Iterate(coef, degree, &mirrors, maxSweeps, z);
 }
 
 template bool AberthIteration<double>(const double*, int, int, Approximations<double>&);

@@ -24,6 +24,20 @@ struct Approximations {
 template <typename T>
 bool AberthIteration(const T* coef, int degree, int maxSweeps, Approximations<T>& z);
 
+// A set closed under conjugation, of which the iteration moves values [0, live): a real one
+// (slot -1) along the real axis, an upper one with its conjugate at slot[i] >= live.
+struct Mirrors {
+  int live;
+  int slot[kMaxDegree];
+};
+
+// AberthIteration on such a set: the sums take every value, the conjugates included, so the
+// set stays closed under conjugation, and only the live values are evaluated and corrected.
+// reach is set for the live values. Requires: as AberthIteration, z.im of each real value 0
+// and of each slot the negated im of its value.
+bool MirroredAberthIteration(const double* coef, int degree, const Mirrors& mirrors, int maxSweeps,
+                             Approximations<double>& z);
+
 }  // namespace tornal
 
 #endif  // TORNAL_SIMULTANEOUS_ABERTH_ITERATION_H_

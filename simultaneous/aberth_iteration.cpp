@@ -16,6 +16,10 @@ namespace {
 constexpr int kNoiseRoundings = 8;
 // A correction below this many roundings of |z| changes the last bits only.
 constexpr int kLastBitsRoundings = 4;
+// After a correction below this share of |z| the error left is about its cube, far below
+// double's last bit: in the mirrored iteration the root settles without the sweep that would
+// confirm it. The whole set keeps that sweep, its reach telling real roots from pairs.
+constexpr double kConvergedShare = 0x1p-26;
 
 // Packs of points evaluated together: three where a pack holds two doubles, which keep the
 // pipes busy at low degree (the five roots of a quintic in one pass), one where the x87 holds
@@ -135,20 +139,26 @@ void Store(const Latest<T>& latest, Approximations<T>& z) {
   if (latest.mirror >= 0) z.re[latest.mirror] = latest.re, z.im[latest.mirror] = -latest.im;
 }
 
-// Returns whether root i settled; false with z unchanged where a value is no longer finite.
-// inPlace: it settled where e was taken. A real value's sum and correction are real: the
-// imaginary parts of its sum cancel but for their rounding.
+// What a correction did to root i.
+enum class Step : unsigned char {
+  kMoved,      // not settled
+  kSettled,    // by a correction below the last bits
+  kInPlace,    // settled where e was taken, unmoved
+  kConverged,  // by a correction below kConvergedShare, in the mirrored iteration
+  kNotFinite,  // z unchanged: a value is no longer finite
+};
+
+// One correction of root i. A real value's sum and correction are real: the imaginary parts
+// of its sum cancel but for their rounding.
 template <typename T>
-bool Correct(const HornerValue<T>& e, int n, const Mirrors* mirrors, Approximations<T>& z, int i,
-             Latest<T>& latest, bool& finite, bool& inPlace) {
+Step Correct(const HornerValue<T>& e, int n, const Mirrors* mirrors, Approximations<T>& z, int i,
+             Latest<T>& latest) {
   constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const T residual = std::fabs(e.pr) + std::fabs(e.pi);
-  finite = std::isfinite(residual) && std::isfinite(e.scale);
-  if (!finite) return false;
-  inPlace = residual <= kNoiseRoundings * u * e.scale;
-  if (inPlace) return true;
+  if (!std::isfinite(residual) || !std::isfinite(e.scale)) return Step::kNotFinite;
+  if (residual <= kNoiseRoundings * u * e.scale) return Step::kInPlace;
   const T dd = e.dr * e.dr + e.di * e.di;
-  if (!(dd > 0)) return false;
+  if (!(dd > 0)) return Step::kMoved;
   // delta = N/(1 − N·S) = 1/(G − S), G = 1/N = P'/P, had before S: the sum's wait is then
   // one reciprocal only.
   const T pp = e.pr * e.pr + e.pi * e.pi;
@@ -184,25 +194,33 @@ bool Correct(const HornerValue<T>& e, int n, const Mirrors* mirrors, Approximati
   if (real) deltaI = 0;
   const T re = z.re[i] - deltaR;
   const T im = z.im[i] - deltaI;
-  finite = std::isfinite(re) && std::isfinite(im);
-  if (!finite) return false;
+  if (!std::isfinite(re) || !std::isfinite(im)) return Step::kNotFinite;
   latest = {i, MirrorSlot(mirrors, i), re, im};
-  return std::fabs(deltaR) + std::fabs(deltaI) <=
-         kLastBitsRoundings * u * (std::fabs(re) + std::fabs(im));
+  const T size = std::fabs(deltaR) + std::fabs(deltaI);
+  const T of = std::fabs(re) + std::fabs(im);
+  if (size <= kLastBitsRoundings * u * of) return Step::kSettled;
+  return mirrors && size <= kConvergedShare * of ? Step::kConverged : Step::kMoved;
+}
+
+// n·(|P(z)| + its rounding)/|P'(z)| from e, the residual left out where a last correction
+// took it below the rounding.
+template <typename T>
+T ReachOf(const HornerValue<T>& e, int n, bool withResidual) {
+  constexpr T u = std::numeric_limits<T>::epsilon() / 2;
+  const T residual = (withResidual ? Modulus(e.pr, e.pi) : T(0)) + kNoiseRoundings * u * e.scale;
+  return n * residual / Modulus(e.dr, e.di);
 }
 
 // The iteration on values [0, live) of z, the others their mirrors where mirrors is given.
 template <typename T>
 bool Iterate(const T* coef, int degree, const Mirrors* mirrors, int maxSweeps,
              Approximations<T>& z) {
-  constexpr T u = std::numeric_limits<T>::epsilon() / 2;
   const int live = mirrors ? mirrors->live : degree;
   bool settled[kMaxDegree] = {};
-  bool inPlace[kMaxDegree] = {};
+  // Whether the reach was had from the evaluation that settled the root.
+  bool reached[kMaxDegree] = {};
   int left = live;
   int which[kMaxDegree] = {};
-  // The evaluation of each root the noise settled, at the value it keeps.
-  HornerValue<T> last[kMaxDegree];
   Evaluations<T> e;
   for (int sweep = 0; sweep < maxSweeps && left > 0; ++sweep) {
     // A sweep moves z_i only at its own correction, so every P(z_i) can be had at its start.
@@ -214,25 +232,24 @@ bool Iterate(const T* coef, int degree, const Mirrors* mirrors, int maxSweeps,
     Latest<T> latest{-1, -1, 0, 0};
     for (int w = 0; w < count; ++w) {
       const int i = which[w];
-      bool finite = true;
-      settled[i] = Correct(e[w], degree, mirrors, z, i, latest, finite, inPlace[i]);
-      if (!finite) return false;
-      if (inPlace[i]) last[i] = e[w];
-      if (settled[i]) --left;
+      const Step step = Correct(e[w], degree, mirrors, z, i, latest);
+      if (step == Step::kNotFinite) return false;
+      if (step == Step::kMoved) continue;
+      settled[i] = true;
+      --left;
+      if (step == Step::kSettled) continue;
+      reached[i] = true;
+      z.reach[i] = ReachOf(e[w], degree, step == Step::kInPlace);
     }
     Store(latest, z);
   }
   if (left > 0) return false;
   int count = 0;
   for (int i = 0; i < live; ++i) {
-    if (!inPlace[i]) which[count++] = i;
+    if (!reached[i]) which[count++] = i;
   }
   if (count > 0) EvaluateAll(coef, degree, z, which, count, e);
-  for (int w = 0; w < count; ++w) last[which[w]] = e[w];
-  for (int i = 0; i < live; ++i) {
-    const T residual = Modulus(last[i].pr, last[i].pi) + kNoiseRoundings * u * last[i].scale;
-    z.reach[i] = degree * residual / Modulus(last[i].dr, last[i].di);
-  }
+  for (int w = 0; w < count; ++w) z.reach[which[w]] = ReachOf(e[w], degree, true);
   return true;
 }
 

@@ -50,6 +50,8 @@ struct Circles {
   int count;
   int size[kMaxDegree];
   long double radius[kMaxDegree];
+  // The same where it is a normal double (2^e for |e| < 1000), else 0.
+  double radiusInDouble[kMaxDegree];
 };
 Circles NewtonCircles(const Polynomial& P);
 

@@ -56,11 +56,6 @@ double LogMagnitude(const long double& c, const ExtendedLayout& bits) {
 // Zero, read from the bits as LogMagnitude reads them: a value just stored is read once.
 bool IsZero(const ExtendedLayout& bits) { return bits.significand == 0; }
 
-// 2^e, in double where that is a normal double.
-long double Power(double e) {
-  return std::fabs(e) < kDoubleLogRange ? std::exp2(e) : std::exp2(static_cast<long double>(e));
-}
-
 }  // namespace
 
 Circles NewtonCircles(const Polynomial& P) {
@@ -95,7 +90,10 @@ Circles NewtonCircles(const Polynomial& P) {
     if (slope > kLargestLogRadius) slope = kLargestLogRadius;
     if (slope < -kLargestLogRadius) slope = -kLargestLogRadius;
     circles.size[e] = m;
-    circles.radius[e] = Power(slope);
+    const bool inDouble = std::fabs(slope) < kDoubleLogRange;
+    const double radius = inDouble ? std::exp2(slope) : 0;
+    circles.radius[e] = inDouble ? radius : std::exp2(static_cast<long double>(slope));
+    circles.radiusInDouble[e] = radius;
   }
   return circles;
 }

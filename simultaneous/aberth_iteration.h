@@ -34,8 +34,8 @@ struct Mirrors {
 // AberthIteration on such a set: the sums take every value, the conjugates included, so the
 // set stays closed under conjugation, and only the live values are evaluated and corrected.
 // A root also settles after a correction so small that the error left is far below the last
-// bit (its reach then the rounding's alone). reach is set for the live values. Requires: as AberthIteration, z.im of each real value 0
-// and of each slot the negated im of its value.
+// bit (its reach then the rounding's alone). reach is set for the live values. Requires: as
+// AberthIteration, z.im of each real value 0 and of each slot the negated im of its value.
 bool MirroredAberthIteration(const double* coef, int degree, const Mirrors& mirrors, int maxSweeps,
                              Approximations<double>& z);
 

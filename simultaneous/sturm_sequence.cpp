@@ -104,4 +104,11 @@ SignChanges SturmSequence::ChangesAtInfinity() const {
   return changes;
 }
 
+int SturmSequence::SignOfP(double x) const {
+  const double* p = member_[0];
+  double value = p[degree_];
+  for (int k = degree_ - 1; k >= 0; --k) value = value * x + p[k];
+  return Sign(value);
+}
+
 }  // namespace tornal

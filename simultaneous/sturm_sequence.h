@@ -28,6 +28,8 @@ class SturmSequence {
   SignChanges ChangesAt(double x) const;
   // At +∞ and −∞: the signs of the leading terms. Requires: formed().
   SignChanges ChangesAtInfinity() const;
+  // The sign of P(x) alone.
+  int SignOfP(double x) const;
 
  private:
   int degree_;

@@ -33,28 +33,65 @@ struct Shares {
   int pairs[kMaxDegree];
 };
 
+// Real roots in (0, x] and in [−x, 0).
+struct RootsWithin {
+  int positive, negative;
+};
+
+// The counts of the Sturm sequence's sign changes at 0 and at ±∞, from which the counts up to
+// any x follow: by the changes at ±x where a side holds two real roots or more, else by whether
+// P's sign at ±x differs from its sign at 0 (a lone root is where the sign turns), which wants
+// no member but P.
+class RootCounts {
+ public:
+  explicit RootCounts(const SturmSequence& sturm)
+      : sturm_(sturm), zero_(sturm.ChangesAt(0)), infinity_(sturm.ChangesAtInfinity()) {
+    positive_ = zero_.at - infinity_.at;
+    negative_ = infinity_.atNegative - zero_.atNegative;
+    signAtZero_ = sturm.SignOfP(0);
+  }
+
+  int positive() const { return positive_; }
+  int negative() const { return negative_; }
+
+  RootsWithin UpTo(double x) const {
+    if (positive_ > 1 || negative_ > 1) {
+      const SignChanges at = sturm_.ChangesAt(x);
+      return {zero_.at - at.at, at.atNegative - zero_.atNegative};
+    }
+    return {positive_ == 1 && sturm_.SignOfP(x) != signAtZero_,
+            negative_ == 1 && sturm_.SignOfP(-x) != signAtZero_};
+  }
+
+ private:
+  const SturmSequence& sturm_;
+  SignChanges zero_;
+  SignChanges infinity_;
+  int positive_;
+  int negative_;
+  int signAtZero_;
+};
+
 // The real roots of each annulus, between the geometric means of its circle's radius and its
-// neighbours', by the fall of sign changes across it; false where a count is negative or the
-// pairs cannot make up the rest.
+// neighbours'; false where a count is negative or the pairs cannot make up the rest.
 bool ShareOut(const Circles& circles, const SturmSequence& sturm, int degree, Shares& share) {
   const int count = circles.count;
-  double bound[kMaxDegree + 1];
-  for (int c = 1; c < count; ++c) {
-    bound[c] = std::sqrt(static_cast<double>(circles.radius[c - 1]) *
-                         static_cast<double>(circles.radius[c]));
-    if (!std::isnormal(bound[c])) return false;
-  }
-  int reals = 0;
-  SignChanges inner = sturm.ChangesAt(0);
+  const RootCounts counts(sturm);
+  if (counts.positive() < 0 || counts.negative() < 0) return false;
+  RootsWithin inner{0, 0};
   for (int c = 0; c < count; ++c) {
-    const SignChanges outer =
-        c + 1 == count ? sturm.ChangesAtInfinity() : sturm.ChangesAt(bound[c + 1]);
-    share.positive[c] = inner.at - outer.at;
-    share.negative[c] = outer.atNegative - inner.atNegative;
+    RootsWithin outer{counts.positive(), counts.negative()};
+    if (c + 1 < count) {
+      const double bound = std::sqrt(circles.radiusInDouble[c] * circles.radiusInDouble[c + 1]);
+      if (!std::isnormal(bound)) return false;
+      outer = counts.UpTo(bound);
+    }
+    share.positive[c] = outer.positive - inner.positive;
+    share.negative[c] = outer.negative - inner.negative;
     if (share.positive[c] < 0 || share.negative[c] < 0) return false;
-    reals += share.positive[c] + share.negative[c];
     inner = outer;
   }
+  const int reals = counts.positive() + counts.negative();
   if (reals > degree || (degree - reals) % 2 != 0) return false;
   // Pairs fill the slots the reals leave, then where most room is left.
   int room[kMaxDegree];
@@ -96,13 +133,15 @@ void RealStarts(double r, int k, double sign, Approximations<double>& z, Mirrors
 bool SymmetricStarts(const Circles& circles, const SturmSequence& sturm, int degree,
                      Approximations<double>& z, Mirrors& mirrors) {
   if (circles.count < 1 || circles.zeros > 0) return false;
+  for (int c = 0; c < circles.count; ++c) {
+    if (!(circles.radiusInDouble[c] > 0)) return false;
+  }
   Shares share;
   if (!ShareOut(circles, sturm, degree, share)) return false;
   z.count = degree;
   mirrors.live = 0;
   for (int c = 0; c < circles.count; ++c) {
-    const double r = static_cast<double>(circles.radius[c]);
-    if (!std::isnormal(r)) return false;
+    const double r = circles.radiusInDouble[c];
     RealStarts(r, share.positive[c], 1, z, mirrors);
     RealStarts(r, share.negative[c], -1, z, mirrors);
     const int p = share.pairs[c];

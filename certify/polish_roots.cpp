@@ -139,10 +139,11 @@ long double LeastSquare(const Complex* z, const bool* mirror, int count) {
 }
 
 // Whether Aberth's sum may be spared for the correction N of z, distance away from the nearest
-// other value: the shift only grows as the distance shrinks, each rounding included.
+// other value: the shift |N|²·(count − 1)/distance against kSpared·|z|, without a division.
+// The bound only grows with the distance, each rounding included.
 bool Spared(Complex N, Complex z, long double distance, int count) {
-  const long double shift = Size(N) / Size(z) * (Size(N) / distance);
-  return distance > 0 && shift * (count - 1) <= kSpared;
+  const long double size = Size(N);
+  return distance > 0 && size * size * (count - 1) <= kSpared * Size(z) * distance;
 }
 
 // S[h] = Σ_{k≠h} 1/(z_h − z_k) for every value h that is no mirror, each quotient conj(d)/|d|²

@@ -117,13 +117,7 @@ void PairSum(const Approximations<T>& z, int n, int i, const Latest<T>& latest, 
     accI += xi * r;
   }
   for (; j < n; ++j) {
-    const T xr = zr - z.re[j];
-    const T xi = zi - z.im[j];
-    const T s = xr * xr + xi * xi;
-    if (s > 0 && j != latest.root && j != latest.mirror) {
-      const T r = 1 / s;
-      sr += xr * r, si -= xi * r;
-    }
+    if (j != latest.root && j != latest.mirror) AddQuotient(zr - z.re[j], zi - z.im[j], sr, si);
   }
   for (int l = 0; l < w; ++l) sr += Lane<T>(accR, l), si -= Lane<T>(accI, l);
   if (latest.root < 0) return;

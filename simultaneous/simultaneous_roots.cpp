@@ -50,7 +50,7 @@ bool ClearlyApart(const Approximations<double>& a, const Mirrors& mirrors) {
 // The roots in z from the mirrored iteration, where the Sturm sequence counts the real ones
 // and the iteration settles them clearly apart.
 bool Mirrored(const double* coef, int degree, const Circles& circles, Complex* z) {
-  if (coef[0] == 0) return false;
+  if (circles.zeros > 0) return false;
   const SturmSequence sturm(coef, degree);
   if (!sturm.formed()) return false;
   Approximations<double> a;

@@ -8,6 +8,7 @@
 namespace tornal {
 namespace {
 
+// The most pairs an equation of the engine's degree has.
 constexpr int kMostPairs = kMaxDegree / 2;
 
 // e^{iθ} for the j-th of p pairs on a circle, θ = π(j + 1/2)/p + 0.2/p: inside the upper half,
@@ -91,8 +92,10 @@ bool ShareOut(const Circles& circles, const SturmSequence& sturm, int degree, Sh
     if (share.positive[c] < 0 || share.negative[c] < 0) return false;
     inner = outer;
   }
+  // At most degree sign changes: the reals never outnumber the roots, but rounding may leave
+  // an odd number of them for the pairs.
   const int reals = counts.positive() + counts.negative();
-  if (reals > degree || (degree - reals) % 2 != 0) return false;
+  if ((degree - reals) % 2 != 0) return false;
   // Pairs fill the slots the reals leave, then where most room is left.
   int room[kMaxDegree];
   int pairs = (degree - reals) / 2;
@@ -110,9 +113,6 @@ bool ShareOut(const Circles& circles, const SturmSequence& sturm, int degree, Sh
     }
     ++share.pairs[most];
     room[most] -= 2;
-  }
-  for (int c = 0; c < count; ++c) {
-    if (share.pairs[c] > kMostPairs) return false;
   }
   return true;
 }
@@ -132,34 +132,31 @@ void RealStarts(double r, int k, double sign, Approximations<double>& z, Mirrors
 
 bool SymmetricStarts(const Circles& circles, const SturmSequence& sturm, int degree,
                      Approximations<double>& z, Mirrors& mirrors) {
-  if (circles.count < 1 || circles.zeros > 0) return false;
   for (int c = 0; c < circles.count; ++c) {
     if (!(circles.radiusInDouble[c] > 0)) return false;
   }
   Shares share;
   if (!ShareOut(circles, sturm, degree, share)) return false;
+  int pairs = 0;
+  for (int c = 0; c < circles.count; ++c) pairs += share.pairs[c];
   z.count = degree;
   mirrors.live = 0;
+  // The conjugates after the live values, in their order.
+  int next = degree - pairs;
   for (int c = 0; c < circles.count; ++c) {
     const double r = circles.radiusInDouble[c];
     RealStarts(r, share.positive[c], 1, z, mirrors);
     RealStarts(r, share.negative[c], -1, z, mirrors);
     const int p = share.pairs[c];
-    for (int j = 0; j < p; ++j) {
+    for (int j = 0; j < p; ++j, ++next) {
       const int i = mirrors.live++;
-      z.re[i] = r * kPairUnits.of[p][j].re;
+      z.re[i] = z.re[next] = r * kPairUnits.of[p][j].re;
       z.im[i] = r * kPairUnits.of[p][j].im;
-      mirrors.slot[i] = 0;
+      z.im[next] = -z.im[i];
+      mirrors.slot[i] = next;
     }
   }
-  int next = mirrors.live;
-  for (int i = 0; i < mirrors.live; ++i) {
-    if (mirrors.slot[i] < 0) continue;
-    mirrors.slot[i] = next;
-    z.re[next] = z.re[i], z.im[next] = -z.im[i];
-    ++next;
-  }
-  return next == degree;
+  return true;
 }
 
 }  // namespace tornal

@@ -10,8 +10,9 @@
 
 namespace tornal {
 
-// The starts into z (z.count = degree) and mirrors; false where the counts do not add up, a
-// circle's radius is not a normal double or a root is 0. Requires: sturm.formed().
+// The starts into z (z.count = degree) and mirrors; false where the counts do not add up or a
+// circle's radius is not a normal double. Requires: sturm.formed(), no zero root
+// (circles.zeros == 0).
 bool SymmetricStarts(const Circles& circles, const SturmSequence& sturm, int degree,
                      Approximations<double>& z, Mirrors& mirrors);
 
